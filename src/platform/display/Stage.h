@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+
+#include <QRgb>
+#include <QSize>
+#include <QStringList>
+
+namespace dozu {
+
+enum class Orientation { Default, UpsideDown, RotatedRight, RotatedLeft };
+enum class AspectRatio { Portrait, Landscape, Any };
+
+/// The device's screen, in its default (portrait) orientation.
+struct Screen {
+    QSize pixels;
+    double dpi = 0;
+};
+
+/// The root of the display tree, one unit to a device pixel, and the source of the runtime's events. The host makes
+/// it and feeds it.
+class Stage : public Sprite {
+public:
+    explicit Stage(Screen screen);
+    ~Stage() override;
+
+    const Screen& screen() const;
+    /// The screen's size as it is turned now.
+    QSize size() const;
+    bool isPortrait() const { return size().width() < size().height(); }
+    Orientation orientation() const;
+
+    /// Locks or frees the orientation. When that makes the stage turn, it does so in a later turn of the event loop.
+    void setAspectRatio(AspectRatio ratio);
+    AspectRatio aspectRatio() const;
+
+    void setColor(QRgb color);
+
+    /// Each file opened with the app is an event of its own; those that came before the first listener are held
+    /// and delivered in a later turn.
+    Subscription onInvoke(std::function<void(const QStringList& arguments)> handler);
+
+    /// A turn raises these three in this order; the size changes after the first.
+    Signal<Orientation> orientationChanging;
+    Signal<> resized;
+    Signal<> orientationChanged;
+
+    Signal<> activated;
+    Signal<> deactivated;
+
+    // What the host reports.
+
+    /// The user holds the device this way; the stage follows as far as the lock allows.
+    void holdDevice(Orientation orientation);
+    void invoke(const QStringList& arguments);
+};
+
+} // namespace dozu

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/events/Subscription.h"
+
+#include <chrono>
+#include <functional>
+
+namespace dozu {
+
+/// The UI thread's event loop.
+class EventLoop {
+public:
+    /// Runs `task` in a later turn.
+    static Subscription post(std::function<void()> task);
+
+    /// Turns the loop until `done` holds; false when `limit` of real time passed first.
+    static bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = defaultLimit);
+
+    /// Turns the loop until no posted task, statement, request or decoding is outstanding.
+    static bool settle(std::chrono::milliseconds limit = defaultLimit);
+
+    static bool isSettled();
+
+private:
+    static constexpr std::chrono::seconds defaultLimit{60};
+};
+
+} // namespace dozu

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/events/Subscription.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace dozu {
+
+struct HttpRequest {
+    struct Field {
+        QString name;
+        QString value; ///< Percent-encoded as UTF-8 on the way out.
+    };
+
+    QUrl url;
+    std::vector<Field> fields;
+};
+
+struct HttpReply {
+    std::optional<QString> error;
+    QByteArray body;
+};
+
+/// Posts forms. Certificates are verified, plain http goes only to loopback, and a request fails after 30 s of the
+/// app's clock without progress.
+class HttpClient {
+public:
+    HttpClient();
+    ~HttpClient();
+
+    /// Reports exactly once and never inside the call, also for a request that cannot be sent at all.
+    Subscription post(const HttpRequest& request, std::function<void(HttpReply)> onDone);
+
+    /// For requests whose reply is of no interest; a failure is logged.
+    void post(const HttpRequest& request);
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace dozu

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+
+namespace dozu {
+
+/// The base of the overlay nodes: content drawn by `paint`. On screen it is painted at the device's resolution into
+/// a texture of its own, and again only when the content or the scale changes.
+class PaintedObject : public DisplayObject {
+public:
+    ~PaintedObject() override;
+
+    QRectF boundsUnder(const QTransform& mapping) const override { return mapping.mapRect(contentBounds()); }
+    void render(Renderer& renderer) override;
+
+protected:
+    PaintedObject();
+
+    virtual QRectF contentBounds() const = 0;
+    void contentChanged();
+};
+
+} // namespace dozu
