@@ -7,7 +7,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 option(SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 
 # Designated initialisers leave optional handlers out on purpose.
-add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers -pthread)
 add_compile_definitions(QT_NO_KEYWORDS)
 
 if(SANITIZE)
