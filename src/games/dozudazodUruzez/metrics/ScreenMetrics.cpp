@@ -19,6 +19,13 @@ constexpr double bottomBarRoom = 115;
 
 } // namespace
 
+double ScreenMetrics::pictureScale()
+{
+    // At this scale an atlas page is 4096 pixels wide, which every GPU of interest can hold.
+    constexpr double largest = 2;
+    return std::clamp(newScale, 1.0, largest);
+}
+
 void ScreenMetrics::chooseLanguage(const QString& languageCode)
 {
     const QString code = languageCode.left(2).toUpper();

@@ -44,6 +44,9 @@ public:
     /// The prefix of the names of key-value stores.
     static inline const QString shareobjectprefix = "v1";
 
+    /// The pixels per design unit at which pictures and fonts are rasterised: the device's own, within reason.
+    static double pictureScale();
+
     /// `bordersH` or `bordersP`, whichever was chosen last.
     static Borders& borders() { return s_usesPortraitBorders ? bordersP : bordersH; }
     static void useLandscapeBorders() { s_usesPortraitBorders = false; }

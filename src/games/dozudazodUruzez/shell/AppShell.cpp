@@ -1,0 +1,37 @@
+#include "games/dozudazodUruzez/shell/AppShell.h"
+
+#include "platform/display/Stage.h"
+#include "platform/gpu/GpuLayer.h"
+
+namespace dozu {
+
+AppShell::AppShell(Stage& stage)
+    : m_stage(stage)
+{
+    s_current = this;
+}
+
+AppShell::~AppShell()
+{
+    s_current = nullptr;
+}
+
+void AppShell::addRegular()
+{
+    myStage().addChild(s_current->m_outerRegular);
+}
+
+void AppShell::removeRegular()
+{
+    s_current->m_outerRegular->removeFromParent();
+}
+
+void AppShell::resetDim()
+{
+    measure(myStage().size(), myStage().screen().dpi);
+    s_current->m_outerRegular->setScale(newScale);
+    if (s_current->m_gpuLayer && mVantor().root())
+        mVantor().root()->setScale(newScale);
+}
+
+} // namespace dozu
