@@ -9,6 +9,7 @@ enum class Easing {
     Linear,
     RegularOut, ///< Quadratic.
     StrongOut,  ///< Quintic.
+    StrongIn,   ///< Quintic.
 };
 
 /// A slot for one animated number, stepped once per frame. It may be stopped, restarted or destroyed from its own
