@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -84,6 +85,10 @@ public:
 
     /// From this object's space into its parent's.
     QTransform transform() const;
+    /// From the parent's space into this object's; absent while a scale is 0.
+    std::optional<QPointF> parentToLocal(QPointF point) const;
+    /// From this object's space into the stage's.
+    QTransform globalTransform() const;
     QPointF localToGlobal(QPointF point) const;
     QPointF globalToLocal(QPointF point) const;
 
@@ -104,6 +109,8 @@ public:
     Subscription onFrame(std::function<void()> step);
     /// Every phase of the touches that went down on this object or on a descendant.
     Subscription onTouch(std::function<void(const Touch&)> handler);
+    /// Raises this object's own `onTouch` handlers, not those of its ancestors.
+    void deliverTouch(const Touch& touch);
 
     /// Draws the content, in local coordinates, with the GPU.
     virtual void render(Renderer& renderer) = 0;
@@ -118,6 +125,17 @@ protected:
 
 private:
     friend class Sprite;
+    friend class Stage;
+
+    struct Events;
+
+    Events& events();
+    void invalidatePlace();
+    /// Raises added-to-stage or removed-from-stage in this subtree, wherever that is news.
+    void announceStagePresence();
+    virtual void collectListening(std::vector<std::shared_ptr<DisplayObject>>& objects);
+    void updateStagePresence();
+    void updateFrameSteps();
 
     QString m_name;
     Sprite* m_parent = nullptr;
@@ -130,8 +148,10 @@ private:
     double m_brightness = 0;
     bool m_visible = true;
     bool m_touchable = true;
+    bool m_isStage = false;
     BlendMode m_blendMode = BlendMode::Inherit;
     std::vector<Filter> m_filters;
+    std::unique_ptr<Events> m_events;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

@@ -46,6 +46,12 @@ public:
     void paint(QPainter& painter) const override;
 
 private:
+    friend class DisplayObject;
+
+    DisplayObjectPtr detach(DisplayObject& child);
+    void remove(DisplayObject& child);
+    void collectListening(std::vector<DisplayObjectPtr>& objects) override;
+
     std::vector<DisplayObjectPtr> m_children;
     std::optional<QRectF> m_clipRect;
 };

@@ -24,17 +24,21 @@ public:
     explicit Stage(Screen screen);
     ~Stage() override;
 
-    const Screen& screen() const;
+    const Screen& screen() const { return m_screen; }
     /// The screen's size as it is turned now.
     QSize size() const;
     bool isPortrait() const { return size().width() < size().height(); }
-    Orientation orientation() const;
+    Orientation orientation() const { return m_orientation; }
 
     /// Locks or frees the orientation. When that makes the stage turn, it does so in a later turn of the event loop.
     void setAspectRatio(AspectRatio ratio);
-    AspectRatio aspectRatio() const;
+    AspectRatio aspectRatio() const { return m_aspectRatio; }
 
+    QRgb color() const { return m_color; }
     void setColor(QRgb color);
+
+    /// The stage itself takes the touches that nothing on it takes.
+    DisplayObject* hitTest(QPointF point) override;
 
     /// Each file opened with the app is an event of its own; those that came before the first listener are held
     /// and delivered in a later turn.
@@ -48,11 +52,38 @@ public:
     Signal<> activated;
     Signal<> deactivated;
 
+    /// The GPU context was lost and a new one stands in its place.
+    Signal<> contextRestored;
+
     // What the host reports.
 
     /// The user holds the device this way; the stage follows as far as the lock allows.
     void holdDevice(Orientation orientation);
+    Orientation heldOrientation() const { return m_held; }
     void invoke(const QStringList& arguments);
+
+    /// Whether anything visible has changed since the last call.
+    bool takeChanged() { return std::exchange(m_changed, false); }
+
+private:
+    friend class DisplayObject;
+
+    bool allows(Orientation orientation) const;
+    Orientation wantedOrientation() const;
+    void followDevice();
+    void deliverInvocations();
+
+    Screen m_screen;
+    Orientation m_orientation = Orientation::Default;
+    Orientation m_held = Orientation::Default;
+    Orientation m_lastSide = Orientation::RotatedRight;
+    AspectRatio m_aspectRatio = AspectRatio::Any;
+    QRgb m_color = 0xFFFFFF;
+    bool m_changed = true;
+    Signal<const QStringList&> m_invoked;
+    QList<QStringList> m_heldInvocations;
+    Subscription m_pendingTurn;
+    Subscription m_pendingInvocations;
 };
 
 } // namespace dozu

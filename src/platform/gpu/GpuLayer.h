@@ -13,11 +13,17 @@ public:
     static std::shared_ptr<GpuLayer> create(Stage& stage, std::function<SpritePtr()> makeRoot);
 
     /// Null until the context exists.
-    const SpritePtr& root() const;
+    const SpritePtr& root() const { return m_root; }
 
     /// Raised when the context first exists and after each loss. Textures made from bitmaps are back by then;
     /// render textures are empty.
     Signal<> contextCreated;
+
+private:
+    void start(Stage& stage, SpritePtr root);
+
+    SpritePtr m_root;
+    Subscriptions m_subscriptions;
 };
 
 } // namespace dozu
