@@ -26,6 +26,7 @@ public:
     Device& operator=(const Device&) = delete;
     ~Device();
 
+    static bool exists();
     static Device& current();
 
     const QString& dataFolder() const { return m_setup.dataFolder; }

@@ -10,8 +10,20 @@ namespace dozu {
 /// The UI thread's event loop.
 class EventLoop {
 public:
+    /// Marks work that `settle` waits for, for as long as it lives. For any thread.
+    class Work {
+    public:
+        Work();
+        Work(const Work&);
+        Work& operator=(const Work&) = default;
+        ~Work();
+    };
+
     /// Runs `task` in a later turn.
     static Subscription post(std::function<void()> task);
+
+    /// The same for any thread, and without a way to call it off.
+    static void handOver(std::function<void()> task);
 
     /// Turns the loop until `done` holds; false when `limit` of real time passed first.
     static bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = defaultLimit);

@@ -1,5 +1,7 @@
 #include "platform/events/Lifetime.h"
 
+#include "platform/time/Frames.h"
+
 #include <utility>
 #include <vector>
 
@@ -13,8 +15,10 @@ std::vector<std::function<void()>> shutdownSteps;
 
 void retire(std::shared_ptr<void> object)
 {
-    if (object)
-        retired.push_back(std::move(object));
+    if (!object)
+        return;
+    retired.push_back(std::move(object));
+    Frames::request();
 }
 
 void releaseRetired()

@@ -12,7 +12,7 @@ public:
     static double ticks();
 };
 
-/// Replaces the real clock while it lives: time passes only in `advance`.
+/// Replaces the real clock while it lives: time passes only in `advance`. Only one exists at a time.
 class ManualClock {
 public:
     explicit ManualClock(double epochMilliseconds);

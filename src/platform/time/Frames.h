@@ -16,6 +16,9 @@ public:
 
     /// Calls `step` in every frame. `DisplayObject::onFrame` does so only while the object is on the stage.
     static Subscription onEvery(std::function<void()> step, Phase phase = Phase::Steps);
+
+    /// Has the next frame run even if nobody listens; otherwise the frame clock then sleeps.
+    static void request();
 };
 
 } // namespace dozu
