@@ -1,0 +1,100 @@
+#include "games/dozudazodUruzez/backend/protocol/FormReply.h"
+
+#include "games/dozudazodUruzez/backend/protocol/BackendRequest.h"
+#include "platform/codec/DecodeError.h"
+#include "platform/codec/Escape.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace dozu {
+
+namespace {
+
+/// Unlike `QByteArray::fromPercentEncoding`, this keeps a "%" that starts no escape, as in "%u00FC".
+QString formDecode(QByteArrayView encoded)
+{
+    constexpr int hexadecimal = 16;
+    QByteArray bytes;
+    bytes.reserve(encoded.size());
+    for (const char* at = encoded.begin(); at != encoded.end(); ++at) {
+        unsigned char byte = *at == '+' ? ' ' : *at;
+        unsigned char escaped = 0;
+        if (*at == '%' && encoded.end() - at > 2 &&
+            std::from_chars(at + 1, at + 3, escaped, hexadecimal).ptr == at + 3) {
+            byte = escaped;
+            at += 2;
+        }
+        bytes += static_cast<char>(byte);
+    }
+    return QString::fromUtf8(bytes);
+}
+
+} // namespace
+
+FormReply::FormReply(const QByteArray& body)
+{
+    for (const QByteArray& pair : body.trimmed().split('&')) {
+        if (pair.isEmpty())
+            continue;
+        const qsizetype equals = pair.indexOf('=');
+        if (equals < 0)
+            throw DecodeError("it is no form body");
+        const QByteArrayView view(pair);
+        m_values.insert(formDecode(view.first(equals)), formDecode(view.sliced(equals + 1)));
+    }
+}
+
+FormReply FormReply::entry(const char* kind, int index) const
+{
+    FormReply entry = *this;
+    entry.m_prefix = kind + QString::number(index);
+    return entry;
+}
+
+bool FormReply::has(const QString& key) const
+{
+    return m_values.contains(m_prefix + key);
+}
+
+QString FormReply::text(const QString& key) const
+{
+    return m_values.value(m_prefix + key);
+}
+
+QString FormReply::unescaped(const QString& key) const
+{
+    return unescape(text(key));
+}
+
+QString FormReply::optionalText(const QString& key) const
+{
+    const QString value = unescaped(key);
+    return value.isEmpty() ? QString() : value;
+}
+
+QStringList FormReply::list(const QString& key) const
+{
+    return unescaped(key).split(listSeparator);
+}
+
+bool FormReply::flag(const QString& key) const
+{
+    return text(key) == "true";
+}
+
+std::optional<double> FormReply::number(const QString& key) const
+{
+    return has(key) ? toNumber(text(key)) : std::nullopt;
+}
+
+std::optional<double> FormReply::toNumber(const QString& text)
+{
+    if (text.isEmpty())
+        return 0;
+    bool isNumber = false;
+    const double value = text.toDouble(&isNumber);
+    return isNumber && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+} // namespace dozu

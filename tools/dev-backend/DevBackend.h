@@ -1,0 +1,64 @@
+#pragma once
+
+#include "dev-backend/Request.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace dozu::dev {
+
+/// A stand-in for the backend server, on loopback and on threads of its own. Its puzzles (see data/) are dated over
+/// the weeks before the moment of its construction, by the app's clock.
+class DevBackend {
+public:
+    struct Options {
+        int port = 0;             ///< 0 picks a free one.
+        int puzzles = 0;          ///< Repeats the puzzles under new ids until there are this many.
+        bool keepRequests = true; ///< Whether `requests` remembers anything.
+    };
+
+    /// As a path it stands for every endpoint.
+    static constexpr const char* anyPath = "";
+    static constexpr int always = std::numeric_limits<int>::max();
+
+    /// Both listen at once, and throw `std::runtime_error` when the port cannot be had.
+    DevBackend();
+    explicit DevBackend(Options options);
+    ~DevBackend();
+
+    /// The base URL, ending in "/".
+    QUrl url() const;
+
+    /// The requests that came with the right access code, oldest first; also those that were made to go wrong.
+    std::vector<Request> requests(const QString& path = anyPath) const;
+    void clearRequests();
+
+    /// Sets the server's clock, which decides whether a prize draw has ended.
+    void setTime(double epochMilliseconds);
+
+    /// The next `times` requests get status 500, a body that is no form, or the given body. Earlier orders go first.
+    void fail(const QString& path = anyPath, int times = always);
+    void sendRubbish(const QString& path = anyPath, int times = always);
+    void answerWith(const QString& path, const QByteArray& body, int times = always);
+
+    /// Holds the replies back until `recover`. `EventLoop::settle` waits for them too: use `runUntil` meanwhile.
+    void stall(const QString& path = anyPath, int times = always);
+
+    /// Withdraws all of the orders above and lets stalled replies go.
+    void recover();
+
+    /// Recovers, then refuses connections until `start`, which listens on the same port with all that was remembered.
+    void stop();
+    void start();
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace dozu::dev
