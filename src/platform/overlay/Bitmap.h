@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/overlay/PaintedObject.h"
+#include "platform/overlay/Painting.h"
 
 #include <QImage>
 
@@ -14,6 +15,7 @@ public:
     const QImage& image() const { return m_image; }
     void setImage(QImage image);
 
+    void render(Renderer& renderer) override;
     void paint(QPainter& painter) const override;
 
 protected:
@@ -22,17 +24,7 @@ protected:
 private:
     QImage m_image;
     bool m_smoothing;
+    std::shared_ptr<Texture> m_imageTexture;
 };
-
-/// A premultiplied bitmap, all transparent, at least one pixel on each side.
-QImage transparentBitmap(QSize size);
-
-/// Paints the object with its children and filters at the best quality. `transform` stands in place of the object's
-/// own; its alpha applies. Multiplying onto transparent pixels draws normally.
-void drawInto(QImage& target, const DisplayObject& object, const QTransform& transform = {},
-              BlendMode mode = BlendMode::Normal);
-
-/// The area that `filters` draw on around content that covers `area`.
-QRectF filteredArea(const QRectF& area, const std::vector<Filter>& filters);
 
 } // namespace dozu

@@ -15,6 +15,8 @@ struct ShadowFilter {
     double blur = 4;
     double strength = 1;
     bool inner = false;
+
+    bool operator==(const ShadowFilter&) const = default;
 };
 
 /// A lit and a shaded inner edge.
@@ -27,8 +29,11 @@ struct BevelFilter {
     double shadowAlpha = 1;
     double blur = 4;
     double strength = 1;
+
+    bool operator==(const BevelFilter&) const = default;
 };
 
+/// Distances and blurs are in the local units of the filtered object.
 using Filter = std::variant<ShadowFilter, BevelFilter>;
 
 } // namespace dozu

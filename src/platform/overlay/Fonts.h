@@ -5,8 +5,8 @@
 
 namespace dozu {
 
-/// The embedded faces: "Arial", "Arial Bold", "Arial Italic", "Jura-Bold", "VAG-HandWritten" and "Material Icons".
-/// SVG pictures name them the same way. Signs that a face lacks come from an embedded fallback.
+/// The embedded faces: "Arial", "Arial Bold", "Arial Italic", "Jura", "Jura-Bold", "VAG-HandWritten" and
+/// "Material Icons". SVG pictures name them the same way. Signs that a face lacks come from an embedded fallback.
 class Fonts {
 public:
     static bool isEmbedded(const QString& face);

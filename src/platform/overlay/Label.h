@@ -1,24 +1,13 @@
 #pragma once
 
 #include "platform/overlay/PaintedObject.h"
-
-#include <QRgb>
+#include "platform/overlay/TextFormat.h"
 
 #include <optional>
 
 namespace dozu {
 
-struct TextFormat {
-    QString face = "Arial";
-    double size = 12;
-    QRgb color = 0x000000;
-    bool bold = false;
-    bool italic = false;
-    Qt::Alignment align = Qt::AlignLeft;
-    double leading = 0; ///< Extra space between lines.
-    double letterSpacing = 0;
-    double leftMargin = 0;
-};
+class TextLayout;
 
 /// Text laid out with outline fonts, in a box with a 2-unit gutter on each side. The box fits itself to the text
 /// unless it is given a size.
@@ -29,9 +18,9 @@ public:
     Label(QString text, TextFormat format);
     ~Label() override;
 
-    const QString& text() const;
+    const QString& text() const { return m_text; }
     void setText(QString text);
-    const TextFormat& format() const;
+    const TextFormat& format() const { return m_format; }
     void setFormat(TextFormat format);
 
     /// Fix that side of the box; they do not rescale.
@@ -49,6 +38,18 @@ public:
 
 protected:
     QRectF contentBounds() const override;
+
+private:
+    const TextLayout& layout() const;
+    QPointF textOrigin() const;
+    void layoutChanged();
+
+    QString m_text;
+    TextFormat m_format;
+    std::optional<double> m_width;
+    std::optional<double> m_height;
+    bool m_wordWrap = false;
+    mutable std::unique_ptr<TextLayout> m_layout;
 };
 
 } // namespace dozu

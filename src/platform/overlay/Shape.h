@@ -26,6 +26,16 @@ public:
 
 protected:
     QRectF contentBounds() const override;
+
+private:
+    struct Figure {
+        QPainterPath path;
+        QBrush fill;
+        QPen outline;
+    };
+
+    std::vector<Figure> m_figures;
+    QRectF m_bounds;
 };
 
 } // namespace dozu
