@@ -1,8 +1,8 @@
 #include "games/dozudazodUruzez/buttons/SkinnedButton.h"
 
 #include "games/dozudazodUruzez/assets/AssetsPooler.h"
+#include "games/dozudazodUruzez/assets/PictureContainers.h"
 #include "games/dozudazodUruzez/metrics/ScreenMetrics.h"
-#include "platform/overlay/Clip.h"
 
 namespace dozu {
 
@@ -17,7 +17,7 @@ SkinnedButton::SkinnedButton(const QString& label, const QString& label2, Overla
              .onFailed = [this] { touchFailed(); }},
             longestTap)
 {
-    const Clip skin("skins/" + label);
+    const Ipadswitch skin("skins/" + label);
     m_size = skin.localBounds().size();
 
     const auto addImage = [&](const QString& child, const QString& texture) -> ImagePtr {

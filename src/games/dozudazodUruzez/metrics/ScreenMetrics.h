@@ -44,6 +44,10 @@ public:
     /// The prefix of the names of key-value stores.
     static inline const QString shareobjectprefix = "v1";
 
+    /// The design space as it lies in either orientation.
+    static QSizeF portraitSize() { return {screenHeightOrig, screenWidthOrig}; }
+    static QSizeF landscapeSize() { return {screenWidthOrig, screenHeightOrig}; }
+
     /// The pixels per design unit at which pictures and fonts are rasterised: the device's own, within reason.
     static double pictureScale();
 

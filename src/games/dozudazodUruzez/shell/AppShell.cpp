@@ -26,6 +26,16 @@ void AppShell::removeRegular()
     s_current->m_outerRegular->removeFromParent();
 }
 
+QSizeF AppShell::presentSize()
+{
+    return myStage().isPortrait() ? portraitSize() : landscapeSize();
+}
+
+void AppShell::lockPresentOrientation()
+{
+    myStage().setAspectRatio(myStage().isPortrait() ? AspectRatio::Portrait : AspectRatio::Landscape);
+}
+
 void AppShell::resetDim()
 {
     measure(myStage().size(), myStage().screen().dpi);

@@ -34,6 +34,11 @@ public:
     /// By puzzle language; the clue rows make each on first use.
     static std::map<QString, std::shared_ptr<Hyphenator>>& hyphenators() { return s_current->m_hyphenators; }
 
+    /// The design space as it lies now.
+    static QSizeF presentSize();
+    /// Keeps the stage from turning.
+    static void lockPresentOrientation();
+
     /// Measures the screen anew, which resets both borders, and scales the GPU root and the overlay to it.
     static void resetDim();
 
