@@ -32,6 +32,7 @@ struct DisplayObject::Events {
     Signal<> removed;
     Signal<> frame;
     Signal<const Touch&> touch;
+    std::vector<std::weak_ptr<GestureRecognizer>> recognizers;
     Subscription frameClock;
     bool onStage = false;
 };
@@ -212,6 +213,24 @@ void DisplayObject::deliverTouch(const Touch& touch)
         return;
     const auto keepAlive = weak_from_this().lock();
     m_events->touch.raise(touch);
+}
+
+void DisplayObject::addRecognizer(std::weak_ptr<GestureRecognizer> recognizer)
+{
+    std::erase_if(events().recognizers, [](const auto& held) { return held.expired(); });
+    events().recognizers.push_back(std::move(recognizer));
+}
+
+std::vector<std::shared_ptr<GestureRecognizer>> DisplayObject::recognizers() const
+{
+    std::vector<std::shared_ptr<GestureRecognizer>> living;
+    if (!m_events)
+        return living;
+    for (const auto& held : m_events->recognizers) {
+        if (auto recognizer = held.lock())
+            living.push_back(std::move(recognizer));
+    }
+    return living;
 }
 
 void DisplayObject::paint(QPainter&) const {}

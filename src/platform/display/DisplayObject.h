@@ -15,6 +15,7 @@ class QPainter;
 
 namespace dozu {
 
+class GestureRecognizer;
 class Renderer;
 class Sprite;
 class Stage;
@@ -111,6 +112,9 @@ public:
     Subscription onTouch(std::function<void(const Touch&)> handler);
     /// Raises this object's own `onTouch` handlers, not those of its ancestors.
     void deliverTouch(const Touch& touch);
+    /// A recogniser sees the same touches for as long as its gesture keeps it.
+    void addRecognizer(std::weak_ptr<GestureRecognizer> recognizer);
+    std::vector<std::shared_ptr<GestureRecognizer>> recognizers() const;
 
     /// Draws the content, in local coordinates, with the GPU.
     virtual void render(Renderer& renderer) = 0;

@@ -32,6 +32,8 @@ public:
         /// The gesture began, by leaving the slop, or changed.
         std::function<void(const Step&)> onStep;
         std::function<void(Outcome)> onEnd;
+        /// Set by what a pinch zooms: a mouse wheel then pinches it too.
+        bool zooms = false;
     };
 
     TransformGesture(DisplayObject& target, Handlers handlers);
