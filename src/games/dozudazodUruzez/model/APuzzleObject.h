@@ -135,6 +135,9 @@ public:
     /// The saved game; null until the store has read or made one.
     const std::shared_ptr<const PuzzleState>& savedState() const { return m_savedState; }
     void setSavedState(std::shared_ptr<const PuzzleState> state) { m_savedState = std::move(state); }
+    /// Whether the last read of the saved game failed. While this is set, the stored game is not overwritten.
+    bool isSavedStateUnreadable() const { return m_isSavedStateUnreadable; }
+    void setSavedStateUnreadable(bool unreadable) { m_isSavedStateUnreadable = unreadable; }
 
     /// Whether the puzzle is marked for bulk delete.
     bool isToDelete() const { return m_isToDelete; }
@@ -142,6 +145,7 @@ public:
 
 private:
     std::shared_ptr<const PuzzleState> m_savedState;
+    bool m_isSavedStateUnreadable = false;
     bool m_isToDelete = false;
 };
 

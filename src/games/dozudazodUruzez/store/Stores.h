@@ -1,0 +1,60 @@
+#pragma once
+
+#include "games/dozudazodUruzez/optionsDialog/OptionsDialog.h"
+#include "games/dozudazodUruzez/store/PrizedrawHandler.h"
+#include "games/dozudazodUruzez/store/ProviderHandler.h"
+#include "games/dozudazodUruzez/store/PuzzleHandler.h"
+#include "games/dozudazodUruzez/store/Schema.h"
+#include "games/dozudazodUruzez/store/StoreBackend.h"
+#include "games/dozudazodUruzez/store/StoreDelegate.h"
+
+#include <map>
+
+namespace dozu {
+
+/// All stores over one database. `optionsDialog().loadOptions()` starts the chain of reads that fills them:
+/// settings, prize draws, constructors, and the puzzles of each language.
+class Stores {
+public:
+    /// The puzzle languages, in the order in which their puzzles are read.
+    static inline const QStringList languages{"ES", "DE", "PT", "IT", "FR", "NN", "EN"};
+
+    /// Queues the creation of the tables. The arguments outlive the stores and are not called back from here.
+    Stores(SqlConnection& connection, StoreDelegate& delegate, StoreBackend& backend);
+    Stores(const Stores&) = delete;
+    Stores& operator=(const Stores&) = delete;
+
+    PrizedrawHandler& prizedrawHandler() { return m_prizedrawHandler; }
+    ProviderHandler& puzzleProvider() { return m_puzzleProvider; }
+    OptionsDialog& optionsDialog() { return m_optionsDialog; }
+
+    /// The puzzle stores by language.
+    std::map<QString, PuzzleHandler>& puzzleHandlers() { return m_puzzleHandlers; }
+    /// The store of a language; null for an unknown one.
+    PuzzleHandler* puzzleHandlerOf(const QString& language);
+    /// The current store, at first the English one. An unknown language leaves it as it is.
+    PuzzleHandler& puzzleHandler() { return *m_puzzleHandler; }
+    void setPuzzleLanguage(const QString& language);
+
+    /// The switches of the keyword grouping, which all languages share.
+    KeywordSwitches& keywordSwitches() { return m_keywordSwitches; }
+
+    SqlConnection& conn() { return m_connection; }
+    const Schema& schema() const { return m_schema; }
+    StoreDelegate& delegate() { return m_delegate; }
+    StoreBackend& backend() { return m_backend; }
+
+private:
+    SqlConnection& m_connection;
+    StoreDelegate& m_delegate;
+    StoreBackend& m_backend;
+    Schema m_schema;
+    PrizedrawHandler m_prizedrawHandler;
+    ProviderHandler m_puzzleProvider;
+    std::map<QString, PuzzleHandler> m_puzzleHandlers;
+    PuzzleHandler* m_puzzleHandler = nullptr;
+    OptionsDialog m_optionsDialog;
+    KeywordSwitches m_keywordSwitches;
+};
+
+} // namespace dozu
