@@ -11,6 +11,7 @@
 namespace dozu::xml {
 
 /// Both throw `DecodeError` when the input is not well-formed. Bytes are decoded as their declaration says.
+/// White space between elements is kept as text.
 pugi::xml_document parse(const QByteArray& bytes);
 pugi::xml_document parse(const QString& text);
 
