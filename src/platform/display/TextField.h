@@ -8,6 +8,8 @@
 
 namespace dozu {
 
+class GlyphLayout;
+
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
@@ -17,6 +19,8 @@ struct TextStyle {
     QRgb color = 0x000000;
     HAlign hAlign = HAlign::Center;
     VAlign vAlign = VAlign::Center;
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 /// Bitmap-font text in a box. Lines wrap at blanks, at U+200B and at U+00B7, which shows a hyphen when the line
@@ -49,9 +53,15 @@ public:
     void render(Renderer& renderer) override;
 
 private:
+    template <typename Value>
+    void change(Value& setting, Value value);
+    const GlyphLayout& layout() const;
+
     QSizeF m_box;
     QString m_text;
     TextStyle m_style;
+    bool m_autoScale = false;
+    mutable std::unique_ptr<GlyphLayout> m_layout;
 };
 
 using TextFieldPtr = std::shared_ptr<TextField>;

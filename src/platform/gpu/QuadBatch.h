@@ -21,6 +21,8 @@ public:
         float x, y; ///< In the target's pixels.
         float u, v;
         std::array<std::uint8_t, 4> color; ///< Premultiplied RGBA.
+
+        bool operator==(const Vertex&) const = default;
     };
     /// Top left, top right, bottom left, bottom right.
     using Corners = std::array<Vertex, 4>;
@@ -35,14 +37,19 @@ public:
         bool operator==(const Material&) const = default;
     };
 
+    struct Target {
+        TextureStorage* storage = nullptr;
+        bool isOpaque = false;
+    };
+
     /// Totals since the batch was made.
     struct Usage {
         int drawCalls = 0;
         std::chrono::nanoseconds driverTime{};
     };
 
-    TextureStorage* target() const { return m_target; }
-    void setTarget(TextureStorage* target);
+    Target target() const { return m_target; }
+    void setTarget(Target target);
 
     void add(const Material& material, const Corners& corners);
     void flush();
@@ -52,9 +59,9 @@ public:
 private:
     void applyMaterial();
     void drawBlended();
-    void drawQuads();
+    void drawQuads(unsigned sourceFactor, unsigned targetFactor);
 
-    TextureStorage* m_target = nullptr;
+    Target m_target;
     Material m_material;
     std::shared_ptr<TextureStorage> m_textureInUse;
     std::vector<Corners> m_quads;

@@ -10,6 +10,7 @@
 
 namespace dozu {
 
+class DrawList;
 class Texture;
 class TextureStorage;
 
@@ -38,6 +39,8 @@ public:
 
     /// Sends what `drawing` draws to `target`, at `scale` pixels to the unit. Calls may nest.
     void drawInto(TextureStorage& target, double scale, const std::function<void()>& drawing);
+    /// Notes what `drawing` draws on a target of `pixels` in `list`, and draws none of it.
+    void record(DrawList& list, QSize pixels, const std::function<void()>& drawing);
 
     QuadBatch& batch() { return m_batch; }
 
@@ -50,11 +53,13 @@ private:
         BlendMode blendMode = BlendMode::Normal;
     };
 
-    bool isInClip(const QRectF& pixels) const;
-    void addQuad(const QRectF& rect, const QRectF& source, QRgb color, QuadBatch::Material material);
+    /// In the target's pixels.
+    QRectF visiblePart(const QRectF& rect) const;
+    void addQuad(const QRectF& rect, const QRectF& source, QRgb color, const QuadBatch::Material& material);
 
     State m_state;
     QuadBatch m_batch;
+    DrawList* m_list = nullptr;
 };
 
 } // namespace dozu

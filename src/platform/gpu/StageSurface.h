@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/events/Signal.h"
+#include "platform/gpu/DrawList.h"
 
 #include <QImage>
 #include <QRgb>
@@ -17,13 +18,14 @@ class Stage;
 class TextureStorage;
 
 /// Owns the process's GPU context and the offscreen picture of the stage, in the device's pixels. In each frame in
-/// which something visible has changed, it draws the stage anew.
+/// which something visible has changed, it draws the changed area anew.
 class StageSurface {
 public:
     struct Statistics {
         int framesDrawn = 0;
         /// Of the last frame drawn.
         int drawCalls = 0;
+        QRect redrawn;
         /// What the last frame took to walk the tree and batch its quads, without the time spent in OpenGL.
         std::chrono::duration<double, std::milli> ownTime{};
     };
@@ -58,11 +60,16 @@ public:
     Signal<> frameDrawn;
 
 private:
-    void draw();
+    /// Returns the area that differs from the picture.
+    QRect recordFrame();
+    void redraw(const QRect& area);
 
     Stage& m_stage;
     std::unique_ptr<GpuContext> m_context;
     std::shared_ptr<TextureStorage> m_picture;
+    DrawList m_frame;
+    DrawList m_previousFrame;
+    std::uint64_t m_seenRevision = 0;
     Statistics m_statistics;
     Subscription m_frames;
 };

@@ -8,9 +8,11 @@
 
 namespace dozu {
 
+class TextureStorage;
+
 enum class TextureFormat {
     Bgra32,
-    Packed16, ///< Four bits per channel.
+    Packed16, ///< Four bits per channel, except for a bitmap whose solid colours would visibly suffer.
 };
 
 struct TextureOptions {
@@ -23,6 +25,8 @@ struct TextureOptions {
 /// A picture on the GPU, or a region of one. It is freed with its last owner and survives a loss of the context.
 class Texture {
 public:
+    /// The whole of `storage`, at `scale` pixels to the design unit.
+    Texture(std::shared_ptr<TextureStorage> storage, double scale);
     virtual ~Texture();
 
     static std::shared_ptr<Texture> fromBitmap(QImage bitmap, TextureOptions options = {});
@@ -33,12 +37,27 @@ public:
                                                std::optional<QRectF> frame = {});
 
     /// In design units; of the frame where there is one.
-    double width() const;
-    double height() const;
-    double scale() const;
+    double width() const { return m_frame.width(); }
+    double height() const { return m_frame.height(); }
+    double scale() const { return m_scale; }
 
     /// How many textures hold GPU memory now.
     static int liveCount();
+
+    TextureStorage& storage() const { return *m_storage; }
+    /// The region within the storage, from 0 to 1.
+    QRectF coordinates() const;
+    /// Where the region lies when the untrimmed picture is stretched over `picture`.
+    QRectF placeWithin(const QRectF& picture) const;
+
+protected:
+    void showOnly(const QRectF& region, std::optional<QRectF> frame = {});
+
+private:
+    std::shared_ptr<TextureStorage> m_storage;
+    double m_scale;
+    QRectF m_region;
+    QRectF m_frame;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -6,6 +6,8 @@
 
 #include <pugixml.hpp>
 
+#include <vector>
+
 namespace dozu {
 
 /// Named regions of one texture.
@@ -18,6 +20,14 @@ public:
     TexturePtr firstTexture(const QString& prefix) const;
 
     QStringList names() const;
+
+private:
+    struct Piece {
+        QString name;
+        TexturePtr texture;
+    };
+
+    std::vector<Piece> m_pieces;
 };
 
 } // namespace dozu
