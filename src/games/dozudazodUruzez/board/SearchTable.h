@@ -9,7 +9,7 @@ namespace dozu {
 
 class DozudazodUruzez;
 class Grid;
-class PuzzleState;
+struct PuzzleState;
 class TableCell;
 class Word;
 
