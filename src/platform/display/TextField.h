@@ -19,6 +19,7 @@ struct TextStyle {
     QRgb color = 0x000000;
     HAlign hAlign = HAlign::Center;
     VAlign vAlign = VAlign::Center;
+    double leading = 0; ///< Extra space between lines, in the field's units.
 
     bool operator==(const TextStyle&) const = default;
 };

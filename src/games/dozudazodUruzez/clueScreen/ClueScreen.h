@@ -17,7 +17,7 @@ public:
     ~ClueScreen() override;
 
     /// Mirrors a square of the grid into the rows that contain it.
-    void drawChar(TableCell& cell);
+    void drawChar(const TableCell& cell);
 
     /// Marks the clue of that square and direction, frames the square and scrolls the clue into view.
     void markPos(int xp, int yp, bool across);

@@ -73,7 +73,7 @@ void MenuColumn::listenTo(MenuRow& row)
         if (row.redMarker())
             return;
         row.setRedMarker(true);
-        m_handlers.onClick(row.theContent());
+        m_handlers.onClick(*row.theContent());
     });
 }
 
@@ -103,7 +103,7 @@ void MenuColumn::takeRows()
 void MenuColumn::markRed(const Word* word, bool onlyscroll)
 {
     for (const auto& row : rows()) {
-        const bool isSelected = row->theContent().get() == word;
+        const bool isSelected = row->theContent() == word;
         if (!onlyscroll)
             row->setRedMarker(isSelected);
         if (isSelected)
@@ -111,12 +111,12 @@ void MenuColumn::markRed(const Word* word, bool onlyscroll)
     }
 }
 
-void MenuColumn::markLight(const Word* word, bool onlyscroll, const WordList& others)
+void MenuColumn::markLight(const Word* word, bool onlyscroll, const std::vector<const Word*>& others)
 {
     for (const auto& row : rows()) {
         if (std::ranges::find(others, row->theContent()) != others.end()) {
             row->setLightMarker(MenuRow::Crossing::Elsewhere);
-        } else if (row->theContent().get() != word) {
+        } else if (row->theContent() != word) {
             row->setLightMarker(MenuRow::Crossing::None);
         } else {
             if (!onlyscroll)
@@ -128,7 +128,7 @@ void MenuColumn::markLight(const Word* word, bool onlyscroll, const WordList& ot
 
 void MenuColumn::markDone(const Word* word)
 {
-    const auto row = std::ranges::find(rows(), word, [](const auto& row) { return row->theContent().get(); });
+    const auto row = std::ranges::find(rows(), word, &MenuRow::theContent);
     if (row != rows().end())
         (*row)->setDurchstrich(true);
 }

@@ -19,7 +19,7 @@ public:
 
     struct Handlers {
         /// A row other than the selected one was tapped.
-        std::function<void(const std::shared_ptr<const Word>&)> onClick;
+        std::function<void(const Word&)> onClick;
         std::function<void(QPointF stageOffset)> onDrag;
         std::function<void()> onDragEnd;
     };
@@ -38,7 +38,7 @@ public:
     /// Marks the selected clue, if it is one of this column's, and scrolls it to the middle.
     void markRed(const Word* word, bool onlyscroll = false);
     /// Marks the clue that crosses at the cursor and scrolls it to the middle; the `others` get a weaker mark.
-    void markLight(const Word* word, bool onlyscroll = false, const WordList& others = {});
+    void markLight(const Word* word, bool onlyscroll = false, const std::vector<const Word*>& others = {});
     /// Strikes a solved clue through.
     void markDone(const Word* word);
     /// Removes every strike-through.

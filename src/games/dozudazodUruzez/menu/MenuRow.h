@@ -19,7 +19,7 @@ public:
     /// `width` is that of the column.
     MenuRow(double width, std::shared_ptr<const Word> word);
 
-    const std::shared_ptr<const Word>& theContent() const { return m_word; }
+    const Word* theContent() const { return m_word.get(); }
     double height() const override { return m_height; }
 
     /// The mark of the selected clue, a blue band.

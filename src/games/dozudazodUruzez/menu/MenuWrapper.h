@@ -29,11 +29,11 @@ public:
 
     /// Shows the selected clue, the one that crosses it at the cursor and the others that cross it. Null and empty
     /// stand for none.
-    void mark(std::shared_ptr<const Word> wFirst, std::shared_ptr<const Word> wSecond, WordList finals);
+    void mark(const Word* wFirst, const Word* wSecond, const std::vector<const Word*>& finals = {});
     /// What the last `mark` was given.
-    const std::shared_ptr<const Word>& selectedWord() const { return m_selectedWord; }
-    const std::shared_ptr<const Word>& secondWord() const { return m_secondWord; }
-    const WordList& secondfinals() const { return m_secondfinals; }
+    const Word* selectedWord() const { return m_selectedWord; }
+    const Word* secondWord() const { return m_secondWord; }
+    const std::vector<const Word*>& secondfinals() const { return m_secondfinals; }
 
     /// Strikes a solved clue through.
     void done(const Word& word);
@@ -56,6 +56,7 @@ public:
 private:
     double availableHeight() const;
     void addTitle(const QString& textKey, double y);
+    void markColumns(bool onlyscroll);
 
     DozudazodUruzez& m_sp;
     double m_width;
@@ -63,9 +64,9 @@ private:
     MenuTabFather* m_myTab;
     std::shared_ptr<MenuColumn> m_menuAcross;
     std::shared_ptr<MenuColumn> m_menuDown;
-    std::shared_ptr<const Word> m_selectedWord;
-    std::shared_ptr<const Word> m_secondWord;
-    WordList m_secondfinals;
+    const Word* m_selectedWord = nullptr;
+    const Word* m_secondWord = nullptr;
+    std::vector<const Word*> m_secondfinals;
     Subscription m_arrival;
 };
 
