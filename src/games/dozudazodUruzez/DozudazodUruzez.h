@@ -19,7 +19,6 @@ class MenuWrapper;
 class OptionsDialog;
 class PrizedrawHandler;
 class ProviderHandler;
-class PuzzleDocument;
 class PuzzleHandler;
 class SearchTable;
 class Sprite;
@@ -30,6 +29,7 @@ class ToolPanel;
 class ToolPanelPortrait;
 class VirtualKeyboard;
 struct DropinRow;
+struct PuzzleDocument;
 
 /// The central controller: it owns the model and the screens, and every screen reaches the others through it.
 /// It raises "loaded" once the database is open and the user interface is built.

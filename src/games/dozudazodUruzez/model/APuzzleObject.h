@@ -91,6 +91,8 @@ public:
     const QStringList& thumbnail() const { return m_fields.thumbnail; }
     double _time() const { return m_fields.time; }
     double _finishedPercent() const { return m_fields.finishedPercent; }
+    /// As of the last save.
+    bool isFinished() const { return m_fields.finishedPercent >= 99.9; }
     double avgRating() const { return m_fields.avgRating; }
     double noComments() const { return m_fields.noComments; }
     double noRatings() const { return m_fields.noRatings; }
