@@ -1,0 +1,89 @@
+#include "nativeExtensions/myAD/MyAD.h"
+#include "platform/device/DesktopSocial.h"
+#include "platform/device/Files.h"
+#include "platform/device/KeyValueStore.h"
+#include "support/device/TemporaryDevice.h"
+
+#include <QDirIterator>
+
+#include <gtest/gtest.h>
+
+namespace dozu {
+namespace {
+
+TEST(Device, KeepsItsIdWithTheData)
+{
+    const QString otherId = (TemporaryDevice(), Device::current().id());
+    TemporaryDevice device;
+    const QString id = Device::current().id();
+    device.restart();
+    EXPECT_EQ(Device::current().id(), id);
+    EXPECT_NE(id, otherId);
+    EXPECT_THROW(Device({.dataFolder = device.dataFolder() + "/device-id/below"}), std::runtime_error);
+}
+
+TEST(Device, ResolvesOnlyFileAddresses)
+{
+    const TemporaryDevice device;
+    const QString path = "/a b/100%41 ü#.puz";
+    const auto resolved = Device::current().resolveContent(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded));
+    EXPECT_EQ(QUrl(resolved.value_or("")).toLocalFile(), path);
+    EXPECT_FALSE(Device::current().resolveContent("content://other.app/7"));
+}
+
+TEST(Device, HasTheInfoExtensionOnlyWithALanguage)
+{
+    EXPECT_FALSE(MyAD::extContext());
+    EXPECT_EQ((TemporaryDevice(std::nullopt), MyAD::languageCode()), "none");
+    EXPECT_EQ((TemporaryDevice("de_AT"), MyAD::languageCode()), "de_AT");
+}
+
+TEST(KeyValueStore, KeepsAnyNameApartAndSurvivesDamage)
+{
+    TemporaryDevice device;
+    const QStringList names{"a", "A", "../../escape", "", QString(500, u'ü')};
+    for (const QString& name : names)
+        KeyValueStore(name).setValue("state", name);
+    device.restart();
+    for (const QString& name : names)
+        EXPECT_EQ(KeyValueStore(name).value("state"), QJsonValue(name));
+
+    KeyValueStore store("a");
+    store.clear();
+    EXPECT_TRUE(store.value("state").isUndefined());
+
+    qsizetype fileCount = 0;
+    for (QDirIterator files(device.dataFolder() + "/stores", QDir::Files); files.hasNext(); ++fileCount)
+        writeFileAtomically(files.next(), "{\"sta");
+    EXPECT_EQ(fileCount, names.size() - 1);
+    EXPECT_TRUE(KeyValueStore("A").value("state").isUndefined());
+    KeyValueStore("A").setValue("state", 1);
+    EXPECT_EQ(KeyValueStore("A").value("state"), QJsonValue(1));
+}
+
+TEST(Social, OpensOnlyWebPages)
+{
+    ScriptedSocial social;
+    for (const char* address : {"example.org/a", "example.org:8080", "HTTP://example.org", "file:///etc/passwd",
+                                "javascript:alert(1)", "", "/bin/sh"})
+        social.openWebPage(address);
+    social.openFacebookPage("a/../b?c");
+    social.openTwitterProfile("ada");
+    EXPECT_EQ(social.openedPages.join(' ').toStdString(),
+              "https://example.org/a https://example.org:8080 http://example.org "
+              "https://www.facebook.com/a%2F..%2Fb%3Fc https://twitter.com/ada");
+}
+
+TEST(Social, DesktopLoginFailsInALaterTurn)
+{
+    DesktopSocial social;
+    int failures = 0;
+    const Subscription failed = social.loginFailed.listen([&] { ++failures; });
+    social.loginFacebook("public_profile");
+    EXPECT_EQ(failures, 0);
+    EventLoop::settle();
+    EXPECT_EQ(failures, 1);
+}
+
+} // namespace
+} // namespace dozu

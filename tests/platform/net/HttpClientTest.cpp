@@ -1,0 +1,114 @@
+#include "platform/net/HttpClient.h"
+
+#include "platform/events/EventLoop.h"
+#include "platform/time/Clock.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+namespace dozu {
+namespace {
+
+/// The test plays the server on a loopback socket, byte by byte.
+class HttpClientTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(server.listen(QHostAddress::LocalHost)); }
+
+    QUrl localUrl() const { return QString("http://127.0.0.1:%1/scores").arg(server.serverPort()); }
+
+    void post(const QUrl& url)
+    {
+        held += client->post({url, {{"a b", "ü+&=%"}, {"last", "end"}}},
+                             [this](HttpReply reply) { replies.push_back(std::move(reply)); });
+    }
+
+    QTcpSocket& accept()
+    {
+        EventLoop::runUntil([&] { return server.hasPendingConnections(); });
+        QTcpSocket& socket = *server.nextPendingConnection();
+        received.clear();
+        EventLoop::runUntil([&] { return (received += socket.readAll()).endsWith("last=end"); });
+        return socket;
+    }
+
+    void answer(const QByteArray& response)
+    {
+        QTcpSocket& socket = accept();
+        socket.write("HTTP/1.0 " + response);
+        socket.disconnectFromHost();
+    }
+
+    ManualClock clock{0};
+    QTcpServer server;
+    QByteArray received;
+    std::unique_ptr<HttpClient> client = std::make_unique<HttpClient>();
+    std::vector<HttpReply> replies;
+    Subscriptions held;
+};
+
+TEST_F(HttpClientTest, PostsAFormAndReportsTheBody)
+{
+    post(localUrl());
+    answer("200 OK\r\nContent-Length: 3\r\n\r\n\x89ok");
+    ASSERT_TRUE(EventLoop::settle());
+    EXPECT_TRUE(received.startsWith("POST /scores HTTP/1.1\r\n"));
+    EXPECT_TRUE(received.contains("application/x-www-form-urlencoded"));
+    EXPECT_TRUE(received.endsWith("\r\n\r\na%20b=%C3%BC%2B%26%3D%25&last=end"));
+    ASSERT_EQ(replies.size(), 1U);
+    EXPECT_FALSE(replies[0].error);
+    EXPECT_EQ(replies[0].body, "\x89ok");
+}
+
+TEST_F(HttpClientTest, BadAnswersAreErrors)
+{
+    for (const char* response : {"500 Oops\r\nContent-Length: 2\r\n\r\nno", "200 OK\r\nContent-Length: 9\r\n\r\ncut",
+                                 "307 Elsewhere\r\nLocation: http://elsewhere.example/\r\nContent-Length: 0\r\n\r\n"}) {
+        replies.clear();
+        post(localUrl());
+        answer(response);
+        ASSERT_TRUE(EventLoop::settle());
+        ASSERT_EQ(replies.size(), 1U) << response;
+        EXPECT_TRUE(replies[0].error) << response;
+    }
+}
+
+TEST_F(HttpClientTest, RefusesUnsafeAddressesInALaterTurn)
+{
+    for (const char* url : {"http://backend.example/", "http://127.0.0.1.example/", "file:///etc/hostname", ""})
+        post(QUrl(url));
+    EXPECT_TRUE(replies.empty());
+    ASSERT_TRUE(EventLoop::settle());
+    ASSERT_EQ(replies.size(), 4U);
+    for (const HttpReply& reply : replies)
+        EXPECT_TRUE(reply.error.value_or("").contains("neither https"));
+}
+
+TEST_F(HttpClientTest, GivesUpOnASilentServerButNotOnRequestsStillInLine)
+{
+    for (int i = 0; i < 7; ++i)
+        post(localUrl());
+    for (int i = 0; i < 6; ++i)
+        accept();
+    clock.advance(30'000);
+    answer("200 OK\r\nContent-Length: 0\r\n\r\n");
+    ASSERT_TRUE(EventLoop::settle());
+    ASSERT_EQ(replies.size(), 7U);
+    EXPECT_TRUE(replies[5].error.value_or("").contains("in time"));
+    EXPECT_FALSE(replies[6].error);
+}
+
+TEST_F(HttpClientTest, HandlerMayDestroyTheClientWithRequestsUnderWay)
+{
+    post(localUrl());
+    accept();
+    held += client->post({localUrl(), {{"last", "end"}}}, [&](const HttpReply&) { client.reset(); });
+    answer("200 OK\r\nContent-Length: 0\r\n\r\n");
+    ASSERT_TRUE(EventLoop::settle());
+    EXPECT_FALSE(client);
+    EXPECT_TRUE(replies.empty());
+}
+
+} // namespace
+} // namespace dozu
