@@ -152,7 +152,8 @@ GlyphLayout::GlyphLayout(const QString& text, const TextStyle& style, QSizeF box
     double size = style.size.value_or(font.size());
     if (!(size > 0))
         return;
-    const auto heightOf = [&](double lines) { return lines * size * font.lineHeight() / font.size(); };
+    const auto linePitch = [&] { return size * font.lineHeight() / font.size() + style.leading; };
+    const auto heightOf = [&](double lines) { return lines * linePitch() - style.leading; };
     const std::vector<Item> items = itemsOf(text, m_faces);
     std::vector<Line> lines = linesOf(items, box.width() / size);
     const auto overflows = [&] { return heightOf(double(lines.size())) > box.height() + slack; };
@@ -174,7 +175,7 @@ GlyphLayout::GlyphLayout(const QString& text, const TextStyle& style, QSizeF box
             if (item.kind != Item::Kind::Blank)
                 m_glyphs.push_back({item.texture, place});
         });
-        top += heightOf(1);
+        top += linePitch();
     }
     std::ranges::stable_sort(m_glyphs, {}, [](const PlacedGlyph& glyph) { return &glyph.texture->storage(); });
 }

@@ -1,10 +1,20 @@
 #pragma once
 
+#include "common/ui/InertialDrag.h"
 #include "games/dozudazodUruzez/model/Word.h"
 #include "platform/display/Sprite.h"
+#include "platform/gestures/TapGesture.h"
+#include "platform/gestures/TransformGesture.h"
+
+#include <map>
+#include <span>
 
 namespace dozu {
 
+class CellPainter;
+class ClueBands;
+class ClueElement;
+class ClueScrollIndicator;
 class DozudazodUruzez;
 class TableCell;
 
@@ -12,8 +22,9 @@ class TableCell;
 /// boards keep it current whether it is shown or not.
 class ClueScreen : public Sprite {
 public:
-    /// The word lists are read again after a loss of the GPU context, so they must stay until `disposeAll`.
-    ClueScreen(DozudazodUruzez& sc, const WordList& wordsH, const WordList& wordsV);
+    using Rows = std::vector<std::shared_ptr<ClueElement>>;
+
+    ClueScreen(DozudazodUruzez& sc, WordList wordsH, WordList wordsV);
     ~ClueScreen() override;
 
     /// Mirrors a square of the grid into the rows that contain it.
@@ -26,7 +37,65 @@ public:
     /// Shows exactly the rows that lie on the screen.
     void reinit();
 
+    /// The across rows, then the down rows.
+    const Rows& clueElements() const { return m_clueElements; }
+    const ClueBands& bands() const { return *m_bands; }
+    /// Null before the first selection.
+    const ClueElement* markedRow() const { return m_markedRow; }
+    /// The position of the framed square in the marked row's answer.
+    std::optional<int> framedSquare() const { return m_framedSquare; }
+
+    /// 0 at the top of the list.
+    double scrollPosV() const;
+    void setScrollPosV(double offset);
+    double maxScrollPosV() const;
+
+    /// Stops all motion and frees the rows with their textures.
     void disposeAll();
+
+private:
+    void createClueElements();
+    void addRow(std::shared_ptr<ClueElement> row, double y);
+    void dropRows();
+    std::span<ClueElement* const> rowsAt(QPoint square) const;
+
+    void touchRow(ClueElement& row, QPointF location);
+    void selectRow(ClueElement& row);
+    void selectSquare(int position);
+    void mark(ClueElement& row);
+    void frame(int position);
+
+    void step();
+    void moveTo(double y);
+    void placeBands();
+    double screenHeight() const;
+    double maxHeight() const;
+
+    DozudazodUruzez& m_sc;
+    WordList m_wordsH;
+    WordList m_wordsV;
+    double m_textureScale;
+    std::unique_ptr<CellPainter> m_painter;
+
+    SpritePtr m_container = add<Sprite>();
+    DisplayObjectPtr m_background;
+    std::shared_ptr<ClueScrollIndicator> m_scrollerV;
+    std::shared_ptr<ClueBands> m_bands;
+
+    Rows m_clueElements;
+    std::map<std::pair<int, int>, std::vector<ClueElement*>> m_grid2Element;
+    std::vector<std::unique_ptr<TapGesture>> m_rowTaps;
+    std::span<const std::shared_ptr<ClueElement>> m_shownRows;
+
+    DisplayObjectPtr m_yellowMarker;
+    DisplayObjectPtr m_selectedCell;
+    ClueElement* m_markedRow = nullptr;
+    std::optional<int> m_framedSquare;
+
+    InertialDrag m_inertia;
+    Tween m_scrollTween;
+    TransformGesture m_drag;
+    Subscriptions m_subscriptions;
 };
 
 } // namespace dozu

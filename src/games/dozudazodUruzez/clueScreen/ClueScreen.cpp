@@ -1,0 +1,293 @@
+#include "games/dozudazodUruzez/clueScreen/ClueScreen.h"
+
+#include "games/dozudazodUruzez/DozudazodUruzez.h"
+#include "games/dozudazodUruzez/assets/AssetsPooler.h"
+#include "games/dozudazodUruzez/assets/Palette.h"
+#include "games/dozudazodUruzez/board/CellPainter.h"
+#include "games/dozudazodUruzez/board/SearchTable.h"
+#include "games/dozudazodUruzez/board/rules/TableCell.h"
+#include "games/dozudazodUruzez/clueScreen/ClueBands.h"
+#include "games/dozudazodUruzez/clueScreen/ClueElement.h"
+#include "games/dozudazodUruzez/clueScreen/ClueScrollIndicator.h"
+#include "games/dozudazodUruzez/keyboard/VirtualKeyboard.h"
+#include "games/dozudazodUruzez/shell/AppShell.h"
+#include "games/dozudazodUruzez/tools/ToolPanel.h"
+#include "platform/gpu/GpuLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dozu {
+namespace {
+
+constexpr QRgb markColor = 0xFFDB4C;
+constexpr double rowGap = 33;
+constexpr double gapAboveDownBand = 30;
+constexpr double roomBelowLastRow = 240;
+constexpr double keyboardOverlap = 180;
+/// A selected clue is brought to a place this far above the middle.
+constexpr double centringLift = 90;
+constexpr double scrollSeconds = 0.3;
+constexpr double trackAboveFirstRow = 10;
+
+/// 64 MB at 16 bits a pixel, which a 21 x 21 puzzle does not reach.
+constexpr double pixelBudget = 32e6;
+constexpr double typicalClueHeight = 60;
+constexpr double leastPixelsPerSquare = 24;
+
+/// The screen's resolution as far as the budget allows, such that a square takes whole pixels.
+double textureScaleFor(const WordList& across, const WordList& down)
+{
+    constexpr double square = ClueElement::squareSize;
+    double area = 1;
+    for (const WordList* words : {&across, &down}) {
+        for (const auto& word : *words)
+            area += ClueElement::textWidth() * typicalClueHeight + word->length() * square * square;
+    }
+    const double scale = std::min(ScreenMetrics::newScale, std::sqrt(pixelBudget / area));
+    return std::max(std::round(scale * square), leastPixelsPerSquare) / square;
+}
+
+/// Puzzle files may list their clues in any order.
+WordList sortedByNumber(WordList words)
+{
+    std::ranges::stable_sort(words, {}, &Word::no);
+    return words;
+}
+
+} // namespace
+
+ClueScreen::ClueScreen(DozudazodUruzez& sc, WordList wordsH, WordList wordsV)
+    : m_sc(sc)
+    , m_wordsH(sortedByNumber(std::move(wordsH)))
+    , m_wordsV(sortedByNumber(std::move(wordsV)))
+    , m_textureScale(textureScaleFor(m_wordsH, m_wordsV))
+    , m_painter(std::make_unique<CellPainter>(ClueElement::squareSize * m_textureScale))
+    , m_background(m_container->add<Quad>(sc.height(), sc.width(), palette::charcoal))
+    , m_scrollerV(add<ClueScrollIndicator>())
+    , m_bands(add<ClueBands>(sc.myToolsP()->myheight()))
+    , m_yellowMarker(std::make_shared<Quad>(sc.height(), 1, markColor))
+    , m_selectedCell(std::make_shared<Image>(AssetsPooler::giveMeTexture("cellSelect_mc", "mipmap")))
+    , m_inertia([this] { return m_container->y(); }, [this](double y) { moveTo(y); })
+    , m_drag(
+          *m_container,
+          {.onStep = [this](const TransformGesture::Step& step) { m_inertia.dragBy(offsetIn(*this, step.offset).y()); },
+           .onEnd = [this](TransformGesture::Outcome) { m_inertia.release(); }})
+{
+    m_yellowMarker->setBlendMode(BlendMode::Multiply);
+    m_selectedCell->setSize(ClueElement::squareSize, ClueElement::squareSize);
+    createClueElements();
+    moveTo(m_bands->startY());
+
+    m_subscriptions += onFrame([this] { step(); });
+    // The letters come back when the board draws its own again.
+    m_subscriptions += AppShell::mVantor().contextCreated.listen([this] {
+        dropRows();
+        createClueElements();
+        reinit();
+    });
+}
+
+ClueScreen::~ClueScreen() = default;
+
+void ClueScreen::createClueElements()
+{
+    CluePages pages(m_textureScale);
+    const CluePages::Region emptySquares = ClueElement::drawEmptySquares(pages);
+    double y = 0;
+    const auto addRows = [&](const WordList& words) {
+        for (const auto& word : words) {
+            addRow(std::make_shared<ClueElement>(word, pages, emptySquares), y);
+            y += m_clueElements.back()->height() + rowGap;
+        }
+    };
+    addRows(m_wordsH);
+    if (!m_wordsH.empty())
+        y += m_bands->bandHeight() + gapAboveDownBand;
+    addRows(m_wordsV);
+}
+
+void ClueScreen::addRow(std::shared_ptr<ClueElement> row, double y)
+{
+    ClueElement* const element = row.get();
+    row->setY(y);
+    row->setVisible(false);
+    for (int position = 0; position < row->word().length(); ++position) {
+        const QPoint square = row->word().square(position);
+        m_grid2Element[{square.x(), square.y()}].push_back(element);
+    }
+    m_rowTaps.push_back(std::make_unique<TapGesture>(
+        *row, TapGesture::Handlers{.onPossible = [this, element](QPointF location) { touchRow(*element, location); },
+                                   .onRecognized = [this, element](QPointF) { selectRow(*element); }}));
+    m_container->addChild(row);
+    m_clueElements.push_back(std::move(row));
+}
+
+void ClueScreen::dropRows()
+{
+    unselectAll();
+    m_yellowMarker->removeFromParent();
+    m_markedRow = nullptr;
+    m_shownRows = {};
+    m_rowTaps.clear();
+    m_grid2Element.clear();
+    for (const auto& row : std::exchange(m_clueElements, {}))
+        row->removeFromParent();
+}
+
+void ClueScreen::disposeAll()
+{
+    m_subscriptions.clear();
+    m_inertia.stop();
+    m_scrollTween.stop();
+    m_wordsH.clear();
+    m_wordsV.clear();
+    dropRows();
+}
+
+std::span<ClueElement* const> ClueScreen::rowsAt(QPoint square) const
+{
+    const auto entry = m_grid2Element.find({square.x(), square.y()});
+    return entry == m_grid2Element.end() ? std::span<ClueElement* const>() : entry->second;
+}
+
+void ClueScreen::drawChar(const TableCell& cell)
+{
+    for (ClueElement* row : rowsAt(cell.pos()))
+        row->reverseInput(cell, *m_painter);
+}
+
+void ClueScreen::markPos(int xp, int yp, bool across)
+{
+    const auto rows = rowsAt({xp, yp});
+    const auto found = std::ranges::find(rows, across, [](const ClueElement* row) { return row->word().across(); });
+    if (found == rows.end())
+        return;
+    ClueElement& row = **found;
+    mark(row);
+    frame(row.positionOf({xp, yp}));
+    setScrollPosV(row.y() + (row.myheight() - screenHeight()) / 2 + centringLift);
+}
+
+void ClueScreen::unselectAll()
+{
+    m_selectedCell->removeFromParent();
+    m_framedSquare.reset();
+}
+
+void ClueScreen::touchRow(ClueElement& row, QPointF location)
+{
+    if (const auto position = row.squareAt(row.globalToLocal(location))) {
+        mark(row);
+        selectSquare(*position);
+    }
+}
+
+void ClueScreen::selectRow(ClueElement& row)
+{
+    mark(row);
+    if (!m_framedSquare)
+        selectSquare(0);
+}
+
+void ClueScreen::selectSquare(int position)
+{
+    if (m_framedSquare == position)
+        return;
+    const Word& word = m_markedRow->word();
+    m_sc.searchTable()->select(word.square(position),
+                               word.across() ? SearchTable::Force::Across : SearchTable::Force::Down);
+    frame(position);
+}
+
+void ClueScreen::mark(ClueElement& row)
+{
+    if (m_markedRow == &row)
+        return;
+    unselectAll();
+    m_markedRow = &row;
+    row.showMark(m_yellowMarker);
+}
+
+void ClueScreen::frame(int position)
+{
+    m_framedSquare = position;
+    m_markedRow->showFrame(m_selectedCell, position);
+}
+
+double ClueScreen::screenHeight() const
+{
+    const VirtualKeyboard& keyboard = m_sc.keyboardP();
+    const bool isCovered = keyboard.keyboardShown() && SearchTable::considerKeyboard;
+    return ScreenMetrics::bordersP.height() - (isCovered ? keyboard.height() - keyboardOverlap : 0);
+}
+
+double ClueScreen::maxHeight() const
+{
+    return (m_clueElements.empty() ? 0 : m_clueElements.back()->y() + m_clueElements.back()->height()) +
+           roomBelowLastRow;
+}
+
+double ClueScreen::maxScrollPosV() const
+{
+    return std::max(maxHeight() - screenHeight(), 0.0);
+}
+
+double ClueScreen::scrollPosV() const
+{
+    return m_bands->startY() - m_container->y();
+}
+
+void ClueScreen::setScrollPosV(double offset)
+{
+    m_inertia.stop();
+    m_scrollTween.start({.from = m_container->y(),
+                         .to = m_bands->startY() - std::clamp(offset - 1, 0.0, maxScrollPosV()),
+                         .seconds = scrollSeconds,
+                         .easing = Easing::RegularOut,
+                         .onChange = [this](double y) { moveTo(y); }});
+}
+
+void ClueScreen::step()
+{
+    const double startY = m_bands->startY();
+    m_inertia.step();
+    if (!m_scrollTween.isPlaying())
+        m_inertia.settleWithin(startY - maxScrollPosV(), startY);
+    m_scrollerV->follow({.trackTop = std::min(startY, startY - trackAboveFirstRow - m_bands->acrossDisplacement()),
+                         .contentY = m_container->y(),
+                         .contentHeight = maxHeight(),
+                         .isDragged = m_inertia.isDragged()});
+}
+
+void ClueScreen::moveTo(double y)
+{
+    m_container->setY(y);
+    m_background->setY(-y);
+    placeBands();
+    reinit();
+}
+
+void ClueScreen::placeBands()
+{
+    const auto firstRowOf = [this](const WordList& words, std::size_t index) {
+        return words.empty() ? std::nullopt : std::optional(m_container->y() + m_clueElements[index]->y());
+    };
+    m_bands->follow(firstRowOf(m_wordsH, 0), firstRowOf(m_wordsV, m_wordsH.size()));
+}
+
+void ClueScreen::reinit()
+{
+    const double top = -m_container->y();
+    const auto isAbove = [top](const auto& row) { return row->y() + row->myheight() < top; };
+    const auto beginsInTime = [bottom = top + m_sc.width()](const auto& row) { return row->y() <= bottom; };
+    const auto first = std::ranges::partition_point(m_clueElements, isAbove);
+    const auto end = std::partition_point(first, m_clueElements.end(), beginsInTime);
+
+    for (const auto& row : std::exchange(m_shownRows, {first, end}))
+        row->setVisible(!isAbove(row) && beginsInTime(row));
+    for (const auto& row : m_shownRows)
+        row->setVisible(true);
+}
+
+} // namespace dozu
