@@ -1,0 +1,91 @@
+#include "platform/gpu/GpuLayer.h"
+#include "support/device/DeviceDriver.h"
+
+#include <gmock/gmock.h>
+
+namespace dozu {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Stage, ATurnIsAnnouncedBeforeTheSizeChanges)
+{
+    DeviceDriver device;
+    Stage& stage = device.stage();
+    std::vector<std::pair<std::string, int>> widths;
+    Subscriptions subscriptions;
+    subscriptions += stage.orientationChanging.listen([&](Orientation announced) {
+        EXPECT_EQ(announced, Orientation::RotatedLeft);
+        widths.emplace_back("changing", stage.size().width());
+    });
+    subscriptions += stage.resized.listen([&] { widths.emplace_back("resized", stage.size().width()); });
+    subscriptions += stage.orientationChanged.listen([&] { widths.emplace_back("changed", stage.size().width()); });
+
+    EXPECT_EQ(device.screenshot().size(), QSize(1080, 1920));
+    device.turn(Orientation::RotatedLeft);
+    device.turn(Orientation::RotatedLeft);
+    EXPECT_THAT(widths, ElementsAre(std::pair("changing", 1080), std::pair("resized", 1920), std::pair("changed", 1920)));
+    EXPECT_EQ(device.screenshot().size(), QSize(1920, 1080));
+}
+
+TEST(Stage, FollowsTheDeviceAsFarAsTheLockAllows)
+{
+    using enum Orientation;
+    struct Step {
+        AspectRatio lock;
+        Orientation held;
+        Orientation expected;
+    };
+    const Step steps[] = {
+        {AspectRatio::Landscape, Default, RotatedRight}, {AspectRatio::Landscape, RotatedLeft, RotatedLeft},
+        {AspectRatio::Landscape, Default, RotatedLeft},  {AspectRatio::Any, Default, Default},
+        {AspectRatio::Landscape, Default, RotatedLeft},  {AspectRatio::Portrait, RotatedRight, Default},
+        {AspectRatio::Portrait, UpsideDown, UpsideDown}, {AspectRatio::Portrait, RotatedRight, UpsideDown},
+        {AspectRatio::Any, RotatedRight, RotatedRight},
+    };
+    DeviceDriver device;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(&step - steps);
+        device.turn(step.held);
+        const Orientation before = device.stage().orientation();
+        device.stage().setAspectRatio(step.lock);
+        EXPECT_EQ(device.stage().orientation(), before);
+        device.settle();
+        EXPECT_EQ(device.stage().orientation(), step.expected);
+    }
+}
+
+TEST(Stage, HoldsInvocationsUntilSomebodyListensAndKeepsTheirOrder)
+{
+    DeviceDriver device;
+    device.stage().invoke({"a"});
+    device.stage().invoke({"b"});
+    device.settle();
+
+    QStringList heard;
+    const auto listening = device.stage().onInvoke([&](const QStringList& files) { heard += files.join('+'); });
+    device.stage().invoke({"c"});
+    EXPECT_TRUE(heard.isEmpty());
+    device.settle();
+    device.stage().invoke({"d"});
+    EXPECT_THAT(heard, ElementsAre("a", "b", "c", "d"));
+}
+
+TEST(GpuLayer, MakesItsRootOnceAndReportsEveryContext)
+{
+    DeviceDriver device;
+    device.stage().add<Sprite>();
+    const auto layer = GpuLayer::create(device.stage(), [] { return std::make_shared<Sprite>(); });
+    std::vector<SpritePtr> roots;
+    const auto listening = layer->contextCreated.listen([&] { roots.push_back(layer->root()); });
+    EXPECT_EQ(device.stage().children().front(), layer);
+    EXPECT_EQ(layer->root(), nullptr);
+
+    device.settle();
+    device.loseContext();
+    ASSERT_EQ(layer->numChildren(), 1);
+    EXPECT_THAT(roots, ElementsAre(layer->children().front(), layer->children().front()));
+}
+
+} // namespace
+} // namespace dozu
