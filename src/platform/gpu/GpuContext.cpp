@@ -4,6 +4,17 @@
 
 #include <stdexcept>
 
+/// For LeakSanitizer: Mesa's driver is unloaded at exit with a few blocks still hanging from its globals.
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:<unknown module>";
+}
+
+extern "C" const char* __lsan_default_options() // NOLINT(bugprone-reserved-identifier)
+{
+    return "print_suppressions=0";
+}
+
 namespace dozu {
 namespace {
 
@@ -34,7 +45,10 @@ const char* fragmentSource(GpuContext::Shader shader)
     case GpuContext::Shader::Plain:
         return "void main() { gl_FragColor = tint; }";
     case GpuContext::Shader::Textured:
-        return "void main() { gl_FragColor = texture2D(picture, place) * tint; }";
+        return "void main() { gl_FragColor = texture2D(picture, place); }";
+    case GpuContext::Shader::Tinted:
+        // Mesa 22's software rasteriser miscompiles the bare product; the minimum keeps it off that short cut.
+        return "void main() { gl_FragColor = min(texture2D(picture, place) * tint, tint); }";
     case GpuContext::Shader::Brightened:
         return R"(
             uniform mediump float brightness;

@@ -14,7 +14,7 @@ namespace dozu {
 /// The process's one OpenGL context, with its shaders and its renderer. It is current for as long as it lives.
 class GpuContext {
 public:
-    enum class Shader { Plain, Textured, Brightened, Shrinking };
+    enum class Shader { Plain, Textured, Tinted, Brightened, Shrinking };
     enum Attribute : GLuint { Position, TextureCoordinate, Color };
 
     /// Throws `std::runtime_error` when there is no OpenGL.
@@ -44,7 +44,7 @@ public:
 private:
     QOffscreenSurface m_surface;
     QOpenGLContext m_context;
-    std::array<std::unique_ptr<QOpenGLShaderProgram>, 4> m_programs;
+    std::array<std::unique_ptr<QOpenGLShaderProgram>, 5> m_programs;
     Renderer m_renderer;
     GLint m_maxTextureSize = 0;
 };

@@ -10,11 +10,19 @@ namespace {
 constexpr std::size_t maxQuads = 0x10000 / 4;
 constexpr std::array quadIndices{0, 1, 2, 1, 3, 2};
 
-GpuContext::Shader shaderFor(const QuadBatch::Material& material)
+bool isTinted(const QuadBatch::Corners& corners)
+{
+    constexpr std::array<std::uint8_t, 4> opaqueWhite{255, 255, 255, 255};
+    return corners.front().color != opaqueWhite;
+}
+
+GpuContext::Shader shaderFor(const QuadBatch::Material& material, bool isTinted)
 {
     if (!material.texture)
         return GpuContext::Shader::Plain;
-    return material.brightness == 0 ? GpuContext::Shader::Textured : GpuContext::Shader::Brightened;
+    if (material.brightness != 0)
+        return GpuContext::Shader::Brightened;
+    return isTinted ? GpuContext::Shader::Tinted : GpuContext::Shader::Textured;
 }
 
 } // namespace
@@ -64,7 +72,7 @@ void QuadBatch::applyMaterial()
     }
 
     GpuContext& context = GpuContext::current();
-    const GpuContext::Shader shader = shaderFor(m_material);
+    const GpuContext::Shader shader = shaderFor(m_material, std::ranges::any_of(m_quads, isTinted));
     QOpenGLShaderProgram& program = context.use(shader, m_target.storage->size());
     if (shader == GpuContext::Shader::Brightened)
         program.setUniformValue("brightness", static_cast<float>(m_material.brightness));

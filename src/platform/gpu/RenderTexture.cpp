@@ -52,7 +52,7 @@ void RenderTexture::drawBundled(const std::function<void()>& drawing)
 void RenderTexture::clear()
 {
     renderer().batch().flush();
-    storage().clear(QRect({}, storage().size()), QColor(0, 0, 0, 0));
+    storage().clear();
 }
 
 QImage RenderTexture::toImage() const

@@ -36,6 +36,13 @@ std::optional<std::vector<std::uint16_t>> packFaithfully(const QImage& bitmap)
     return packed;
 }
 
+void clearFramebuffer(QOpenGLFunctions& gl)
+{
+    gl.glDisable(GL_SCISSOR_TEST);
+    gl.glClearColor(0, 0, 0, 0);
+    gl.glClear(GL_COLOR_BUFFER_BIT);
+}
+
 } // namespace
 
 TextureStorage::TextureStorage(QImage bitmap, TextureOptions options)
@@ -87,12 +94,10 @@ void TextureStorage::bindForDrawing(const QRect& area)
     m_mipmapsAreStale = true;
 }
 
-void TextureStorage::clear(const QRect& area, const QColor& color)
+void TextureStorage::clear()
 {
-    QOpenGLFunctions& gl = GpuContext::current().gl();
-    bindForDrawing(area);
-    gl.glClearColor(color.redF(), color.greenF(), color.blueF(), color.alphaF());
-    gl.glClear(GL_COLOR_BUFFER_BIT);
+    bindForDrawing(QRect({}, m_size));
+    clearFramebuffer(GpuContext::current().gl());
 }
 
 QImage TextureStorage::read()
@@ -120,17 +125,22 @@ void TextureStorage::bindTexture()
     gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (m_source) {
+    if (m_source)
         upload();
-    } else {
-        allocate(m_size, m_options.format, nullptr);
-        gl.glGenFramebuffers(1, &m_framebuffer);
-        gl.glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
-        gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture, 0);
-        if (gl.glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-            qWarning() << "The GPU cannot draw into a texture of" << m_size;
-        clear(QRect({}, m_size), QColor(0, 0, 0, 0));
-    }
+    else
+        makeEmptyTarget();
+}
+
+void TextureStorage::makeEmptyTarget()
+{
+    QOpenGLFunctions& gl = GpuContext::current().gl();
+    allocate(m_size, m_options.format, nullptr);
+    gl.glGenFramebuffers(1, &m_framebuffer);
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture, 0);
+    if (gl.glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        qWarning() << "The GPU cannot draw into a texture of" << m_size;
+    clearFramebuffer(gl);
 }
 
 void TextureStorage::bindFramebuffer()

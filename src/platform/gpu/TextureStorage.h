@@ -3,8 +3,6 @@
 #include "platform/gpu/RetainedBitmap.h"
 #include "platform/gpu/Texture.h"
 
-#include <QColor>
-
 #include <cstdint>
 
 namespace dozu {
@@ -30,12 +28,13 @@ public:
     void bindForSampling(bool smoothing);
     /// Makes this the target of the drawing that follows, within `area`.
     void bindForDrawing(const QRect& area);
-    void clear(const QRect& area, const QColor& color);
+    void clear();
     QImage read();
 
 private:
     void bindTexture();
     void bindFramebuffer();
+    void makeEmptyTarget();
     void upload();
     void allocate(QSize size, TextureFormat format, const void* pixels);
 
