@@ -4,17 +4,6 @@
 
 #include <stdexcept>
 
-/// For LeakSanitizer: Mesa's driver is unloaded at exit with a few blocks still hanging from its globals.
-extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
-{
-    return "leak:<unknown module>";
-}
-
-extern "C" const char* __lsan_default_options() // NOLINT(bugprone-reserved-identifier)
-{
-    return "print_suppressions=0";
-}
-
 namespace dozu {
 namespace {
 
