@@ -12,6 +12,7 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libGLX_mesa\n"
            "leak:libEGL_mesa\n"
            "leak:libLLVM\n"
+           "leak:<unknown module>\n" // The GPU driver, which is unloaded before the check.
            "leak:libdbus-1\n";
 }
 
