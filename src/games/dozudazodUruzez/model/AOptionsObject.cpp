@@ -2,6 +2,7 @@
 
 #include "games/dozudazodUruzez/metrics/ScreenMetrics.h"
 #include "games/dozudazodUruzez/sound/SoundObject.h"
+#include "nativeExtensions/myAD/MyAD.h"
 #include "platform/codec/Escape.h"
 #include "platform/device/Device.h"
 #include "platform/time/Clock.h"
@@ -12,7 +13,7 @@ namespace dozu {
 AOptionsObject::AOptionsObject()
 {
     m_fields.appRated = Clock::now();
-    if (Device::current().languageCode()) {
+    if (MyAD::extContext()) {
         m_fields.userIDTemp = Device::current().id();
         m_fields.userID = m_fields.userIDTemp;
     } else {

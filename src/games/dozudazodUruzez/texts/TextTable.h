@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QHash>
+#include <QStringList>
+
+namespace dozu {
+
+/// The texts of one UI language. A key holds either one text or a list of them.
+struct TextTable {
+    QHash<QString, QString> texts;
+    QHash<QString, QStringList> lists;
+
+    /// The English texts, overridden by those that the file of `language` has.
+    static TextTable load(const QString& language);
+};
+
+} // namespace dozu
