@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/events/Signal.h"
+#include "platform/gestures/TouchRouter.h"
+
+#include <QWindow>
+
+class QDropEvent;
+class QInputMethodQueryEvent;
+
+namespace dozu {
+
+class StageSurface;
+
+/// The window that plays the device. It shows the stage scaled to fit, takes the stage's shape when that turns, and
+/// makes touches, text input and the runtime's events of what the desktop sends.
+class DeviceWindow : public QWindow {
+public:
+    DeviceWindow(Stage& stage, StageSurface& surface);
+
+    /// Makes an invoke event of each.
+    void openFiles(const QStringList& addresses);
+    void comeToFront();
+    /// Deactivates the app and leaves the screen.
+    void shutDown();
+
+    /// The user wants to close the window; it stays open for its owner to end it.
+    Signal<> closeRequested;
+
+protected:
+    bool event(QEvent* event) override;
+    void exposeEvent(QExposeEvent*) override { present(); }
+    void resizeEvent(QResizeEvent*) override { present(); }
+    void focusInEvent(QFocusEvent*) override { setAppActive(true); }
+    void focusOutEvent(QFocusEvent*) override { setAppActive(false); }
+    void mousePressEvent(QMouseEvent* event) override { followMouse(*event, Touch::Phase::Began); }
+    void mouseMoveEvent(QMouseEvent* event) override { followMouse(*event, Touch::Phase::Moved); }
+    void mouseReleaseEvent(QMouseEvent* event) override { followMouse(*event, Touch::Phase::Ended); }
+    void touchEvent(QTouchEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    /// Where the stage is shown in the window.
+    QRectF stageArea() const;
+    QTransform stageToWindow() const;
+    void present();
+    void takeShapeOfStage(double longSide, QPoint centre);
+    void setAppActive(bool active);
+    void followMouse(const QMouseEvent& event, Touch::Phase phase);
+    void route(int finger, Touch::Phase phase, QPointF windowPoint);
+    void turnDevice(int quarterTurnsClockwise);
+    void followDrag(QDropEvent& event);
+    void answer(QInputMethodQueryEvent& event) const;
+
+    Stage& m_stage;
+    StageSurface& m_surface;
+    TouchRouter m_touches;
+    bool m_appIsActive = true;
+    double m_longSideBeforeTurn = 0;
+    Subscriptions m_subscriptions;
+};
+
+} // namespace dozu

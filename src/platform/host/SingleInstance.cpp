@@ -1,0 +1,96 @@
+#include "platform/host/SingleInstance.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDebug>
+#include <QDir>
+#include <QLocalSocket>
+#include <QThread>
+
+#include <sys/file.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace dozu {
+namespace {
+
+constexpr int patienceMilliseconds = 15'000;
+constexpr int retryMilliseconds = 50;
+constexpr int longestSocketPath = 100;
+
+/// The socket lies with the data, unless that path is too long for a socket.
+QString socketNameFor(const QDir& folder)
+{
+    const QString path = folder.canonicalPath() + "/instance.socket";
+    if (path.toUtf8().size() <= longestSocketPath)
+        return path;
+    return QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex();
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString& dataFolder)
+    : m_lock(QDir(dataFolder).filePath("instance.lock"))
+{
+    if (!QDir().mkpath(dataFolder) || !m_lock.open(QIODevice::ReadWrite))
+        throw std::runtime_error("Cannot write to the data folder " + dataFolder.toStdString() + ".");
+    m_socketName = socketNameFor(dataFolder);
+}
+
+bool SingleInstance::claimOrHandOver(const QStringList& fileAddresses)
+{
+    // The other process may be just starting or just ending.
+    for (const QDeadlineTimer patience(patienceMilliseconds); !patience.hasExpired();) {
+        if (tryLock()) {
+            startAnswering();
+            return true;
+        }
+        if (tryHandOver(fileAddresses))
+            return false;
+        QThread::msleep(retryMilliseconds);
+    }
+    throw std::runtime_error("The app already runs on this data folder and does not answer.");
+}
+
+bool SingleInstance::tryLock()
+{
+    // The system frees this lock however the process ends. A file system without locks does not keep the app out.
+    return flock(m_lock.handle(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+bool SingleInstance::tryHandOver(const QStringList& fileAddresses) const
+{
+    QLocalSocket running;
+    running.connectToServer(m_socketName);
+    if (!running.waitForConnected(patienceMilliseconds))
+        return false;
+    running.write(fileAddresses.join(' ').toUtf8() + '\n');
+    return running.waitForReadyRead(patienceMilliseconds);
+}
+
+void SingleInstance::startAnswering()
+{
+    QObject::connect(&m_server, &QLocalServer::newConnection, &m_server, [this] {
+        while (QLocalSocket* launch = m_server.nextPendingConnection()) {
+            QObject::connect(launch, &QLocalSocket::readyRead, launch, [this, launch] { answer(*launch); });
+            QObject::connect(launch, &QLocalSocket::disconnected, launch, &QObject::deleteLater);
+        }
+    });
+    QLocalServer::removeServer(m_socketName);
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server.listen(m_socketName))
+        qWarning() << "A later launch will not reach this one:" << m_server.errorString();
+}
+
+void SingleInstance::answer(QLocalSocket& launch) const
+{
+    if (!launch.canReadLine() || !m_server.isListening())
+        return;
+    const QStringList fileAddresses = QString::fromUtf8(launch.readLine()).trimmed().split(' ', Qt::SkipEmptyParts);
+    launch.write("\n");
+    launch.flush();
+    launchedAgain.raise(fileAddresses);
+}
+
+} // namespace dozu

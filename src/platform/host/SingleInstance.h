@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/events/Signal.h"
+
+#include <QFile>
+#include <QLocalServer>
+#include <QStringList>
+
+namespace dozu {
+
+/// Lets one process at a time run on a data folder; a later launch hands its files over to that one.
+class SingleInstance {
+public:
+    /// Throws `std::runtime_error` when the folder cannot be made or written.
+    explicit SingleInstance(const QString& dataFolder);
+
+    /// True when the folder is now this process's; false when the running one has taken the files. Throws
+    /// `std::runtime_error` when that one does not answer.
+    bool claimOrHandOver(const QStringList& fileAddresses);
+
+    /// From here on a later launch waits for this process to end.
+    void stopAnswering() { m_server.close(); }
+
+    Signal<const QStringList&> launchedAgain;
+
+private:
+    bool tryLock();
+    bool tryHandOver(const QStringList& fileAddresses) const;
+    void startAnswering();
+    void answer(QLocalSocket& launch) const;
+
+    QFile m_lock;
+    QString m_socketName;
+    QLocalServer m_server;
+};
+
+} // namespace dozu
