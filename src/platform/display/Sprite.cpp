@@ -2,6 +2,9 @@
 
 #include "platform/events/Lifetime.h"
 #include "platform/gpu/Renderer.h"
+#include "platform/overlay/Painting.h"
+
+#include <QPainter>
 
 #include <stdexcept>
 
@@ -102,6 +105,16 @@ void Sprite::render(Renderer& renderer)
         return;
     for (const DisplayObjectPtr& child : m_children)
         renderer.draw(*child);
+}
+
+void Sprite::paint(QPainter& painter) const
+{
+    painter.save();
+    if (m_clipRect)
+        painter.setClipRect(*m_clipRect, Qt::IntersectClip);
+    for (const DisplayObjectPtr& child : m_children)
+        paintChild(painter, *child);
+    painter.restore();
 }
 
 DisplayObjectPtr Sprite::detach(DisplayObject& child)

@@ -2,7 +2,11 @@
 
 #include "platform/events/EventLoop.h"
 #include "platform/events/Lifetime.h"
+#include "platform/overlay/InputField.h"
 #include "platform/time/Frames.h"
+
+#include <QKeyEvent>
+#include <QUrl>
 
 #include <stdexcept>
 
@@ -11,6 +15,8 @@ namespace {
 
 constexpr double frameMilliseconds = 1000.0 / Frames::perSecond;
 constexpr std::chrono::milliseconds moment{1};
+constexpr double tapMilliseconds = 60;
+constexpr double restMilliseconds = 250;
 
 } // namespace
 
@@ -85,6 +91,114 @@ void DeviceDriver::deactivate()
 {
     m_stage->deactivated.raise();
     settle();
+}
+
+void DeviceDriver::openFile(const QString& path)
+{
+    m_stage->invoke({QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)});
+    settle();
+}
+
+void DeviceDriver::press(QPointF point, int finger)
+{
+    m_fingers[finger] = point;
+    m_touches.route({finger, Touch::Phase::Began, point});
+    settle();
+}
+
+void DeviceDriver::move(QPointF point, int finger)
+{
+    m_fingers.at(finger) = point;
+    m_touches.route({finger, Touch::Phase::Moved, point});
+    settle();
+}
+
+void DeviceDriver::release(int finger)
+{
+    m_touches.route({finger, Touch::Phase::Ended, m_fingers.at(finger)});
+    m_fingers.erase(finger);
+    settle();
+}
+
+void DeviceDriver::tap(QPointF point)
+{
+    hold(point, tapMilliseconds);
+}
+
+void DeviceDriver::tap(const DisplayObject& object)
+{
+    if (!object.stage() || !QRectF({}, m_stage->size()).contains(centreOf(object)))
+        throw std::logic_error("The object to tap is not on the screen");
+    tap(centreOf(object));
+}
+
+void DeviceDriver::hold(QPointF point, double milliseconds)
+{
+    press(point);
+    advance(milliseconds);
+    release();
+}
+
+void DeviceDriver::drag(QPointF from, QPointF to, double milliseconds)
+{
+    slide(from, to, milliseconds);
+    advance(restMilliseconds);
+    release();
+}
+
+void DeviceDriver::fling(QPointF from, QPointF to, double milliseconds)
+{
+    slide(from, to, milliseconds);
+    release();
+}
+
+void DeviceDriver::pinch(QPointF centre, double fromDistance, double toDistance, double milliseconds)
+{
+    press(centre - QPointF(fromDistance / 2, 0), 0);
+    press(centre + QPointF(fromDistance / 2, 0), 1);
+    animate(milliseconds, [&](double progress) {
+        const QPointF reach(std::lerp(fromDistance, toDistance, progress) / 2, 0);
+        move(centre - reach, 0);
+        move(centre + reach, 1);
+    });
+    advance(restMilliseconds);
+    release(1);
+    release(0);
+}
+
+void DeviceDriver::wheel(QPointF centre, double factor)
+{
+    m_touches.zoom(centre, factor);
+    advance(restMilliseconds);
+}
+
+void DeviceDriver::type(const QString& text)
+{
+    for (const char32_t character : text.toUcs4())
+        key(character == '\n' ? Qt::Key_Return : Qt::Key_unknown, {}, QString::fromUcs4(&character, 1));
+}
+
+void DeviceDriver::key(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    if (!InputField::focused())
+        throw std::logic_error("No input field has the focus");
+    InputField::focused()->handleKey(QKeyEvent(QEvent::KeyPress, key, modifiers, text));
+    settle();
+}
+
+void DeviceDriver::animate(double milliseconds, const std::function<void(double progress)>& step)
+{
+    const int frames = std::max(1, qRound(milliseconds / frameMilliseconds));
+    for (int frame = 1; frame <= frames; ++frame) {
+        step(static_cast<double>(frame) / frames);
+        advanceFrames();
+    }
+}
+
+void DeviceDriver::slide(QPointF from, QPointF to, double milliseconds)
+{
+    press(from);
+    animate(milliseconds, [&](double progress) { move(from + (to - from) * progress); });
 }
 
 } // namespace dozu

@@ -2,6 +2,7 @@
 
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
+#include "platform/gestures/TouchRouter.h"
 #include "platform/gpu/StageSurface.h"
 #include "platform/time/Clock.h"
 #include "support/device/ScriptedSocial.h"
@@ -53,13 +54,50 @@ public:
     void loseContext();
     void activate();
     void deactivate();
+    void openFile(const QString& path);
+
+    // Fingers, in stage pixels. These three take no time; the gestures below are made of them.
+
+    void press(QPointF point, int finger = 0);
+    void move(QPointF point, int finger = 0);
+    /// Lifts the finger where it is.
+    void release(int finger = 0);
+
+    /// Rests for 60 ms, as a quick finger does. No time passes after the release.
+    void tap(QPointF point);
+    /// Taps the object's centre, and so whatever is on top there. Throws when that is not on the screen.
+    void tap(const DisplayObject& object);
+    void hold(QPointF point, double milliseconds);
+    /// Comes to rest before the release, so that nothing glides on. Recognisers report the way less the `slop`.
+    void drag(QPointF from, QPointF to, double milliseconds = 300);
+    /// Releases at full speed.
+    void fling(QPointF from, QPointF to, double milliseconds = 100);
+    /// Two fingers side by side go from one distance apart to another.
+    void pinch(QPointF centre, double fromDistance, double toDistance, double milliseconds = 300);
+    /// One turn of the mouse wheel, with the pause that ends it.
+    void wheel(QPointF centre, double factor);
+
+    double slop() const { return m_touches.slop(); }
+    static QPointF centreOf(const DisplayObject& object) { return object.boundsIn(nullptr).center(); }
+
+    // The keyboard writes into the focused input field; both throw when there is none.
+
+    /// One key for each character; "\n" is Return.
+    void type(const QString& text);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {});
 
 private:
+    /// Calls `step` once a frame with a progress that rises to 1.
+    void animate(double milliseconds, const std::function<void(double progress)>& step);
+    void slide(QPointF from, QPointF to, double milliseconds);
+
     std::optional<QTemporaryDir> m_temporaryFolder;
     ManualClock m_clock;
     Device m_device;
     std::shared_ptr<Stage> m_stage;
     StageSurface m_surface;
+    TouchRouter m_touches{*m_stage};
+    std::map<int, QPointF> m_fingers;
     bool m_waitsForWork = true;
 };
 
