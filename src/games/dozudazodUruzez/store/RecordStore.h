@@ -36,6 +36,8 @@ public:
     void add(const std::shared_ptr<R>& record)
     {
         Held& held = m_byId[record->id()];
+        if (held.record == record)
+            return;
         if (held.record)
             std::ranges::replace(m_records, held.record, record);
         else

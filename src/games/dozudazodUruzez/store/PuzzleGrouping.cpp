@@ -1,0 +1,155 @@
+#include "games/dozudazodUruzez/store/PuzzleGrouping.h"
+
+#include "games/dozudazodUruzez/texts/TextHandler.h"
+
+#include <array>
+
+namespace dozu {
+namespace {
+
+using Puzzle = APuzzleObject;
+
+/// The highest number of comments of each class, from the class without comments on.
+constexpr std::array commentBounds{0, 5, 10, 15, 25, 50, 75, 100, 150, 250, 500};
+
+std::size_t commentClass(const Puzzle& puzzle)
+{
+    return std::ranges::lower_bound(commentBounds, sortable(puzzle.noComments()), std::less()) - commentBounds.begin();
+}
+
+QString commentLabel(std::size_t commentClass)
+{
+    if (commentClass == 0)
+        return TextHandler::text("nocomments", 0);
+    const QString range =
+        commentClass == commentBounds.size()
+            ? QString(">%1").arg(commentBounds.back())
+            : QString("%1 - %2").arg(commentBounds[commentClass - 1] + 1).arg(commentBounds[commentClass]);
+    return range + ' ' + TextHandler::text("nocomments", 1);
+}
+
+int difficultyClass(const Puzzle& puzzle)
+{
+    constexpr int hardest = 7;
+    return std::clamp(puzzle.difficulty(), 0, hardest);
+}
+
+int ratingClass(const Puzzle& puzzle)
+{
+    return puzzle.isRated() ? starsOf(puzzle.meanRating()) : 0;
+}
+
+auto publication(const Puzzle& puzzle)
+{
+    return std::pair(sortable(puzzle.publishDate()), puzzle.id());
+}
+
+} // namespace
+
+PuzzleGrouping::PuzzleGrouping(SortDirection direction, NameOrder& names)
+    : m_direction(direction)
+    , m_names(names)
+{
+}
+
+PuzzleGrouping::Groups PuzzleGrouping::group(const PuzzleList& puzzles, PuzzleSorting sorting, const QStringList& tags,
+                                             KeywordSwitches switches)
+{
+    switch (sorting) {
+    case PuzzleSorting::Date:
+        return byPublishDate(puzzles);
+    case PuzzleSorting::Author:
+        return byAuthor(puzzles);
+    case PuzzleSorting::Difficulty:
+        return byDifficulty(puzzles);
+    case PuzzleSorting::Rating:
+        return byRating(puzzles);
+    case PuzzleSorting::Bookmarked:
+        return byDayOf(puzzles, &Puzzle::lastBookmarked);
+    case PuzzleSorting::RecentlyPlayed:
+        return byDayOf(puzzles, &Puzzle::lastPlayDate);
+    case PuzzleSorting::Keywords:
+        return byPublishDate(
+            those(puzzles, [&](const Puzzle& puzzle) { return matchesKeywords(puzzle, tags, switches); }));
+    case PuzzleSorting::Imported:
+        return byPublishDate(those(puzzles, &Puzzle::imported));
+    case PuzzleSorting::Comments:
+        return byComments(puzzles);
+    }
+    return {};
+}
+
+PuzzleGrouping::Groups PuzzleGrouping::byPublishDate(PuzzleList puzzles)
+{
+    Groups groups = datedGroups(std::move(puzzles), &Puzzle::publishDate);
+    sortEachBy(groups,
+               [this](const Puzzle& puzzle) { return std::pair(m_names.keyOf(puzzle.authorname()), puzzle.id()); });
+    return groups;
+}
+
+PuzzleGrouping::Groups PuzzleGrouping::byAuthor(PuzzleList puzzles)
+{
+    // Here "DESC" runs from A to Z. Equal names keep their ids ascending in both directions.
+    const bool isReversed = m_direction == SortDirection::ASC;
+    sortBy(
+        puzzles,
+        [&](const Puzzle& puzzle) {
+            return std::pair(m_names.keyOf(puzzle.authorname()), isReversed ? -puzzle.id() : puzzle.id());
+        },
+        isReversed ? SortDirection::DESC : SortDirection::ASC);
+    Groups groups = groupBy(std::move(puzzles), &Puzzle::authorname, std::identity(), 0);
+    sortEachBy(groups, publication, SortDirection::DESC);
+    return groups;
+}
+
+PuzzleGrouping::Groups PuzzleGrouping::byDifficulty(PuzzleList puzzles) const
+{
+    sortBy(puzzles, difficultyClass, m_direction);
+    Groups groups = groupBy(std::move(puzzles), difficultyClass,
+                            [](int difficulty) { return TextHandler::text("difficulties", difficulty); });
+    for (auto& group : groups)
+        group.id = difficultyClass(*group.records.front());
+    sortEachBy(groups, publication, SortDirection::DESC);
+    return groups;
+}
+
+PuzzleGrouping::Groups PuzzleGrouping::byRating(PuzzleList puzzles)
+{
+    sortBy(puzzles, [this](const Puzzle& puzzle) {
+        const int stars = ratingClass(puzzle);
+        return std::tuple(ratingRank(stars, m_direction),
+                          stars > 0 ? meanRank(puzzle.avgRating(), puzzle.noRatings()) : 0,
+                          m_names.keyOf(puzzle.authorname()), puzzle.id());
+    });
+    return groupBy(std::move(puzzles), ratingClass, ratingLabel);
+}
+
+PuzzleGrouping::Groups PuzzleGrouping::byDayOf(const PuzzleList& puzzles, Date date) const
+{
+    return datedGroups(those(puzzles, [date](const Puzzle& puzzle) { return (puzzle.*date)() > 0; }), date);
+}
+
+PuzzleGrouping::Groups PuzzleGrouping::byComments(PuzzleList puzzles) const
+{
+    constexpr int firstId = 230001;
+    sortBy(puzzles, commentClass, m_direction);
+    Groups groups = groupBy(std::move(puzzles), commentClass, commentLabel, firstId);
+    sortEachBy(
+        groups, [](const Puzzle& puzzle) { return std::pair(sortable(puzzle.noComments()), publication(puzzle)); },
+        SortDirection::DESC);
+    return groups;
+}
+
+PuzzleGrouping::Groups PuzzleGrouping::datedGroups(PuzzleList puzzles, Date date) const
+{
+    const auto stampOf = [date](const Puzzle& puzzle) { return std::max(sortable((puzzle.*date)()), 0.0); };
+    sortBy(
+        puzzles, [&](const Puzzle& puzzle) { return std::pair(stampOf(puzzle), puzzle.id()); }, m_direction);
+    Groups groups = groupBy(std::move(puzzles), stampOf,
+                            [](double stamp) { return stamp > 0 ? TextHandler::makeDateString(stamp) : QString(); });
+    for (auto& group : groups)
+        group.id = stampOf(*group.records.front());
+    return groups;
+}
+
+} // namespace dozu

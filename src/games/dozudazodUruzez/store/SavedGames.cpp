@@ -1,0 +1,74 @@
+#include "games/dozudazodUruzez/store/SavedGames.h"
+
+#include "games/dozudazodUruzez/store/StoredForm.h"
+#include "platform/codec/DecodeError.h"
+#include "platform/codec/Escape.h"
+#include "platform/time/Clock.h"
+
+#include <QDebug>
+
+namespace dozu {
+namespace {
+
+void takeSavedGame(APuzzleObject& puzzle, const SqlResult& result)
+{
+    try {
+        if (result.error)
+            throw DecodeError(*result.error);
+        if (!result.rows.empty()) {
+            const QByteArray& data = stored::blobOf(result.rows.front().back());
+            puzzle.setSavedState(std::make_shared<PuzzleState>(PuzzleState::decode(data)));
+        }
+        puzzle.setSavedStateUnreadable(false);
+    } catch (const DecodeError& error) {
+        qWarning() << "The saved game of puzzle" << numberText(puzzle.id()) << "cannot be read:" << error.what();
+        puzzle.setSavedStateUnreadable(true);
+    }
+}
+
+} // namespace
+
+SavedGames::SavedGames(SqlConnection& connection, const Table& table)
+    : m_connection(connection)
+    , m_table(table)
+{
+}
+
+void SavedGames::save(const StoreDelegate::GameInPlay& game)
+{
+    APuzzleObject& puzzle = *game.puzzle;
+    if (puzzle.isSavedStateUnreadable() || game.board.squares.empty())
+        return;
+
+    // These writes are queued in one turn, so the game and its progress reach the file together.
+    const auto state = std::make_shared<PuzzleState>(PuzzleState::createNew(game.board));
+    puzzle.setSavedState(state);
+    puzzle.setTime(game.playedSeconds);
+    puzzle.setFinishedPercent(state->finishedPercent);
+    puzzle.setLastPlayDate(Clock::now());
+    m_connection.execute(m_table.write({stored::write(puzzle.id()), state->encode()}));
+}
+
+void SavedGames::load(const std::shared_ptr<APuzzleObject>& puzzle)
+{
+    const auto progress = [puzzle] { return std::pair(puzzle->savedState(), puzzle->lastPlayDate()); };
+    m_reads += m_connection.execute(m_table.selectRow(puzzle->id()),
+                                    [puzzle, progress, whenAsked = progress()](const SqlResult& result) {
+                                        // A save or a reset since the request is newer than this answer.
+                                        if (progress() == whenAsked)
+                                            takeSavedGame(*puzzle, result);
+                                        puzzle->dispatchEvent(RecordEvent::savedStateReload);
+                                    });
+}
+
+void SavedGames::reset(APuzzleObject& puzzle)
+{
+    m_connection.execute(m_table.remove(puzzle.id()));
+    puzzle.setSavedState(nullptr);
+    puzzle.setSavedStateUnreadable(false);
+    puzzle.setTime(0);
+    puzzle.setFinishedPercent(0);
+    puzzle.setLastPlayDate(0);
+}
+
+} // namespace dozu

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "games/dozudazodUruzez/model/APuzzleObject.h"
+
+/// Records for tests. A grid is one text per row: a letter for each white square and "." for a block.
+namespace dozu::sample {
+
+/// Three by three without blocks: CAT, ORE and WED across; COW, ARE and TED down.
+inline const QStringList smallGrid{"CAT", "ORE", "WED"};
+
+struct XmlOptions {
+    /// Without the solution every answer is "#".
+    bool withSolution = true;
+    /// Further children of the root, such as `solutionsKeys` or `nytcircles`.
+    QString extraElements;
+};
+
+/// Every run of two or more letters is a word, numbered as in print, with a clue such as "Clue 1 across".
+QString puzzleXml(const QStringList& grid, const XmlOptions& options = {});
+
+/// An English puzzle "Puzzle <id>" by "Ada", published on 1 March 2023, without a constructor.
+PuzzleFields puzzleFields(double id, const QStringList& grid = smallGrid, const XmlOptions& options = {});
+std::shared_ptr<APuzzleObject> puzzle(PuzzleFields fields);
+
+/// An active English constructor with the first packaged picture and no ratings, plays or publications.
+ProviderFields providerFields(double id, const QString& name);
+std::shared_ptr<PuzzleProvider> provider(ProviderFields fields);
+
+/// A board on which `letters`, laid out like `solution`, stand in pen; a blank is an empty square.
+BoardSnapshot board(const QStringList& solution, const QStringList& letters);
+
+} // namespace dozu::sample
