@@ -9,6 +9,7 @@
 
 namespace dozu {
 
+class Clip;
 class RenderTexture;
 class TableCell;
 
@@ -35,13 +36,14 @@ private:
     const Stamp& letterStamp(const TableCell& cell);
     const Stamp& digitStamp(QChar digit);
     Stamp stampOf(const QPainterPath& outline, double opacity = 1) const;
-    Stamp stampOf(const QString& picture, const QRectF& place) const;
-    void press(const Stamp& stamp, RenderTexture& target, const QRectF& square, int shift = 0) const;
+    Stamp stampOf(const Clip& picture, const QRectF& place) const;
+    static void press(const Stamp& stamp, RenderTexture& target, const QRectF& square, int shift = 0);
 
     /// Pixels per board unit.
     double m_scale;
+    double m_digitWidth;
     Quad m_eraser{1, 1};
-    Stamp m_faultBox;
+    Image m_faultBox;
     Stamp m_hintStar;
     Stamp m_circle;
     std::map<QChar, Stamp> m_penLetters;

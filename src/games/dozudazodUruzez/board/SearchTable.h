@@ -71,20 +71,18 @@ public:
     void unSelect();
     /// Runs the end check and advances the cursor.
     void skipEvent();
-    /// Moves the cursor back.
-    void skipEvent2();
 
     // The letters.
 
     /// Enters one letter, in pen or pencil as the pencil button says, and advances the cursor.
     void charInput(const QString& letter);
+    /// Clears the selected square and moves the cursor back.
     void delEvent();
     /// Turn pencil letters into pen letters: those of the active word, and all of them.
     void sonderPencil();
     void sonderPencilMax();
     void autoSolveLetter();
     void autoSolveWord();
-    /// Tablets only.
     void undo();
     void redo();
     void clearAll();
@@ -102,6 +100,16 @@ public:
 
 private:
     struct Shared;
+
+    void mouseDown(QPoint square);
+    void showSelection(bool checkBox = true, bool markOverview = true);
+    void showMove(bool moved);
+    void showUndone(std::optional<QPoint> square);
+    void redrawChar(QPoint square);
+    void feedBoxes();
+    void concludeChange();
+    void checkDone();
+    void checkEnding();
 
     static inline std::weak_ptr<Shared> s_current;
 

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "platform/display/Sprite.h"
+#include "games/dozudazodUruzez/board/rules/BestValues.h"
+#include "games/dozudazodUruzez/results/OkayButton.h"
+#include "platform/display/TextField.h"
 
 namespace dozu {
 
+class APuzzleObject;
 class DozudazodUruzez;
 
 /// The dialog that closes a finished game, in portrait. Each time it enters the stage it shows the game's values beside
@@ -11,10 +14,26 @@ class DozudazodUruzez;
 class ResultsDialog : public Sprite {
 public:
     explicit ResultsDialog(DozudazodUruzez& controller);
-    ~ResultsDialog() override;
 
     /// Leaves the game for the list and opens the rating dialog; acts once per showing.
     void close();
+
+private:
+    void open();
+    void report(const GameValues& game, double score) const;
+    void layOut(const APuzzleObject& puzzle, const GameValues& game, const std::optional<GameValues>& best);
+
+    /// These add a row `gap` below the last one.
+    void addText(double gap, const QString& text, TextStyle style, double margins);
+    void addSeparator(double gap);
+    void addBackground(double height);
+
+    DozudazodUruzez& m_controller;
+    SpritePtr m_content = add<Sprite>();
+    double m_contentHeight = 0;
+    OkayButton m_okayButton;
+    bool m_isOpen = false;
+    Subscriptions m_subscriptions;
 };
 
 } // namespace dozu

@@ -1,0 +1,100 @@
+#include "games/dozudazodUruzez/board/GridView.h"
+
+#include "games/dozudazodUruzez/board/BoardUnits.h"
+#include "games/dozudazodUruzez/board/rules/Cursor.h"
+
+namespace dozu {
+
+namespace {
+
+constexpr double portraitIndicatorLift = 5;
+/// While the zoom changes, the picture is stretched or shrunk by up to this factor before it is painted anew.
+constexpr double greatestStretch = 2;
+
+} // namespace
+
+GridView::GridView(const Grid& grid, GridPicture::Style style, std::function<Viewport::Room()> room)
+    : m_room(std::move(room))
+    , m_viewport(boardUnits::sizeOf(grid), m_room)
+    , m_picture(add<GridPicture>(grid, style))
+    , m_tap(*m_picture, {.onRecognized =
+                             [this, &grid](QPointF location) {
+                                 const QPoint square = boardUnits::squareAt(m_picture->globalToLocal(location));
+                                 if (grid.contains(square))
+                                     tapped.raise(square);
+                             }})
+    , m_transform(*m_picture, {.onStep =
+                                   [this](const TransformGesture::Step& step) {
+                                       m_viewport.transform(offsetIn(*this, step.offset), step.scale,
+                                                            globalToLocal(step.location));
+                                   },
+                               .onEnd = [this](TransformGesture::Outcome) { m_viewport.release(); }})
+{
+    m_viewport.fitWidth(ScreenMetrics::screenHeightOrig);
+    placePicture();
+    repaint();
+}
+
+QRectF GridView::squareOnStage(QPoint square) const
+{
+    const QRectF rect = boardUnits::rectOf(square);
+    return {m_picture->localToGlobal(rect.topLeft()), m_picture->localToGlobal(rect.bottomRight())};
+}
+
+void GridView::enter(bool portrait)
+{
+    const Borders& area = portrait ? ScreenMetrics::bordersP : ScreenMetrics::bordersH;
+    m_isPortrait = portrait;
+    m_viewport.enter(area, !portrait || m_viewport.gridRect().height() <= area.height());
+    placePicture();
+}
+
+void GridView::show(const Cursor& cursor)
+{
+    m_picture->highlights().show(cursor);
+    if (const Word* word = cursor.word()) {
+        m_viewport.reposition(boardUnits::rectOf(word->square(0)) | boardUnits::rectOf(word->square(word->length() - 1)),
+                              boardUnits::rectOf(*cursor.square()));
+    }
+}
+
+void GridView::step()
+{
+    m_viewport.adaptPos();
+    placePicture();
+
+    const double stretch = wantedResolution() / m_picture->resolution();
+    if (m_viewport.isZooming() ? std::max(stretch, 1 / stretch) > greatestStretch : !qFuzzyCompare(stretch, 1))
+        repaint();
+
+    const Borders area = m_room().borders;
+    m_scrollerH->follow(m_viewport.gridRect(), area, m_viewport.isHeld(), m_isPortrait ? portraitIndicatorLift : 0);
+    m_scrollerV->follow(m_viewport.gridRect(), area, m_viewport.isHeld());
+}
+
+void GridView::repaint()
+{
+    m_picture->repaint(wantedResolution());
+}
+
+void GridView::dispose()
+{
+    m_tap.setEnabled(false);
+    m_transform.setEnabled(false);
+    m_picture->release();
+}
+
+void GridView::placePicture()
+{
+    // On whole pixels, the picture's pixels are the screen's.
+    const QPoint pixel = (m_viewport.gridRect().topLeft() * ScreenMetrics::newScale).toPoint();
+    m_picture->setPosition(QPointF(pixel) / ScreenMetrics::newScale);
+    m_picture->setScale(m_viewport.zoom());
+}
+
+double GridView::wantedResolution() const
+{
+    return std::min(m_viewport.zoom(), m_viewport.maxZoom()) * ScreenMetrics::newScale;
+}
+
+} // namespace dozu

@@ -1,0 +1,168 @@
+#include "games/dozudazodUruzez/board/Viewport.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dozu {
+
+namespace {
+
+/// The longer side of the grid at the greatest zoom.
+constexpr double greatestSide = 2048;
+/// A grid that fills the free area so nearly is not dragged along that axis.
+constexpr double snugFit = 5;
+constexpr double overlapOfTallGrid = 2;
+constexpr double overlapOfShortGrid = 33;
+constexpr double panDelay = 50;
+
+constexpr double zoomSeconds = 0.7;
+/// How much of the remaining way, in logarithms, the zoom covers in each frame.
+constexpr double fitShare = 0.33;
+constexpr double clampShare = 0.25;
+
+/// Differences below this are rounding errors, which must not start a motion.
+constexpr double tolerance = 1e-6;
+
+QPointF centreOf(const Borders& area)
+{
+    return {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+}
+
+} // namespace
+
+Viewport::Viewport(QSizeF gridSize, std::function<Room()> room)
+    : m_gridSize(gridSize)
+    , m_room(std::move(room))
+    , m_horizontal([this] { return m_position.x(); }, [this](double x) { m_position.setX(x); },
+                   InertialDrag::Sampling::Latest)
+    , m_vertical([this] { return m_position.y(); }, [this](double y) { m_position.setY(y); },
+                 InertialDrag::Sampling::Latest)
+{
+}
+
+double Viewport::maxZoom() const
+{
+    return greatestSide / std::max(m_gridSize.width(), m_gridSize.height());
+}
+
+void Viewport::fitWidth(double width)
+{
+    const Borders area = m_room().borders;
+    m_zoom = width / m_gridSize.width();
+    m_position = {area.left, area.top};
+}
+
+void Viewport::enter(const Borders& area, bool centred)
+{
+    m_horizontal.stop();
+    m_vertical.stop();
+    m_zoomTween.stop();
+    m_pivot = centreOf(area);
+    if (centred)
+        m_position += m_pivot - gridRect().center();
+}
+
+void Viewport::transform(QPointF offset, double factor, QPointF pivot)
+{
+    const Room room = m_room();
+    const QRectF grid = gridRect();
+    m_zoomTween.stop();
+    m_horizontal.dragBy(std::abs(grid.width() - room.borders.width()) < snugFit ? 0 : offset.x());
+    m_vertical.dragBy(std::abs(grid.height() - (room.borders.height() - room.keyboard)) < snugFit ? 0 : offset.y());
+    if (factor != 1 && factor > 0) {
+        m_isPinched = true;
+        m_pivot = pivot;
+        zoomAboutPivot(factor);
+    }
+}
+
+void Viewport::release()
+{
+    m_horizontal.release();
+    m_vertical.release();
+    m_isPinched = false;
+}
+
+void Viewport::reposition(const QRectF& word, const QRectF& square)
+{
+    m_panDelay.stop();
+    if (isHeld())
+        return;
+    const Room room = m_room();
+    const bool fits = word.width() > word.height() ? word.width() * m_zoom <= room.borders.width()
+                                                   : word.height() * m_zoom <= room.borders.height() - room.keyboard;
+    const QPointF target = fits ? word.center() : QPointF(square.center().x(), square.top() + square.height() / 3);
+    m_panDelay.start(panDelay, [this, target] { panTo(target); });
+}
+
+void Viewport::adaptPos()
+{
+    m_horizontal.step();
+    m_vertical.step();
+    if (isHeld() || m_zoomTween.isPlaying())
+        return;
+    const Room room = m_room();
+    settleHorizontally(room);
+    settleVertically(room);
+    settleZoom(room.borders);
+}
+
+void Viewport::panTo(QPointF target)
+{
+    if (isHeld())
+        return;
+    const Room room = m_room();
+    const Borders& area = room.borders;
+    const QRectF grid = gridRect();
+    const QPointF aim = centreOf(area) - QPointF(0, room.keyboard / 2) - target * m_zoom;
+
+    if (grid.width() > area.width())
+        m_horizontal.easeTo(std::clamp(aim.x(), area.right - grid.width(), area.left));
+    if (grid.height() > area.height() - room.keyboard) {
+        const double y = std::max(aim.y(), area.bottom - room.keyboard - grid.height());
+        m_vertical.easeTo(std::min(y, area.top + room.solutionKey), Easing::RegularOut);
+    }
+}
+
+void Viewport::settleHorizontally(const Room& room)
+{
+    const double flushRight = room.borders.right - gridRect().width();
+    m_horizontal.settleWithin(std::min(room.borders.left, flushRight), std::max(room.borders.left, flushRight));
+}
+
+void Viewport::settleVertically(const Room& room)
+{
+    const double top = room.borders.top;
+    const double flushBottom = room.borders.bottom - room.keyboard - gridRect().height();
+    if (flushBottom >= top)
+        m_vertical.settleWithin(top, flushBottom + (room.keyboard > 0 ? overlapOfShortGrid : 0));
+    else if (m_position.y() < flushBottom - tolerance && !m_vertical.isEasing())
+        m_vertical.easeTo(flushBottom + overlapOfTallGrid);
+    else
+        m_vertical.settleWithin(flushBottom, top + room.solutionKey);
+}
+
+void Viewport::settleZoom(const Borders& area)
+{
+    const double fitZoom =
+        std::min({area.width() / m_gridSize.width(), area.height() / m_gridSize.height(), maxZoom()});
+    if (m_zoom > maxZoom() + tolerance)
+        easeZoom(maxZoom(), clampShare);
+    else if (m_zoom < fitZoom - tolerance)
+        easeZoom(fitZoom, fitShare);
+}
+
+void Viewport::easeZoom(double target, double share)
+{
+    m_zoomTween.start({.seconds = zoomSeconds,
+                       .onChange = [this, target, share](double) { zoomAboutPivot(std::pow(target / m_zoom, share)); },
+                       .onFinish = [this, target] { zoomAboutPivot(target / m_zoom); }});
+}
+
+void Viewport::zoomAboutPivot(double factor)
+{
+    m_position = m_pivot + (m_position - m_pivot) * factor;
+    m_zoom *= factor;
+}
+
+} // namespace dozu
