@@ -18,11 +18,6 @@ namespace {
 constexpr double keyboardRoom = 350;
 constexpr double solutionKeyRoom = 130;
 
-std::shared_ptr<const Word> shared(const Word* word)
-{
-    return word ? word->shared_from_this() : nullptr;
-}
-
 } // namespace
 
 BoardPanels::BoardPanels(DozudazodUruzez& controller, const Grid& grid, const Cursor& cursor)
@@ -55,9 +50,7 @@ StopWatchWrapper& BoardPanels::timer() const
 
 void BoardPanels::markClueLists() const
 {
-    WordList crossings;
-    std::ranges::transform(m_cursor.crossingWords(), std::back_inserter(crossings), shared);
-    m_controller.menu()->mark(shared(m_cursor.word()), shared(m_cursor.crossingWord()), std::move(crossings));
+    m_controller.menu()->mark(m_cursor.word(), m_cursor.crossingWord(), m_cursor.crossingWords());
 }
 
 void BoardPanels::markClueBars() const
