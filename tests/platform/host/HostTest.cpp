@@ -1,0 +1,122 @@
+#include "platform/events/EventLoop.h"
+#include "platform/host/DeviceWindow.h"
+#include "platform/host/LaunchOptions.h"
+#include "platform/host/SingleInstance.h"
+#include "support/device/DeviceDriver.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMimeData>
+#include <QtEvents>
+
+#include <gmock/gmock.h>
+
+#include <future>
+
+namespace dozu {
+namespace {
+
+LaunchOptions parse(const QStringList& arguments)
+{
+    return LaunchOptions::parse(QStringList{"app"} + arguments);
+}
+
+TEST(LaunchOptionsTest, ReadsDevicesFoldersAndFiles)
+{
+    EXPECT_EQ(parse({}).screen.pixels, QSize(1080, 1920));
+    EXPECT_EQ(parse({"--device", "tablet"}).screen.dpi, 264);
+    EXPECT_EQ(parse({"--version"}).action, LaunchOptions::Action::ShowVersion);
+
+    const auto options = parse({"--device=1280x720@293.5", "--data-dir", "data", "--backend", "https://host/api",
+                                "/tmp/ä 100%41#?.puz", "file:///tmp/a%20b.jpz", "--", "-c.ipuz"});
+    EXPECT_EQ(options.screen.pixels, QSize(720, 1280));
+    EXPECT_EQ(options.screen.dpi, 293.5);
+    EXPECT_EQ(options.dataFolder, QDir::current().filePath("data"));
+    EXPECT_EQ(options.backend, QUrl("https://host/api/"));
+    EXPECT_EQ(options.fileAddresses.at(0), "file:///tmp/%C3%A4%20100%2541%23%3F.puz");
+    EXPECT_EQ(options.fileAddresses.at(1), "file:///tmp/a%20b.jpz");
+    EXPECT_EQ(QUrl(options.fileAddresses.at(2)).toLocalFile(), QDir::current().filePath("-c.ipuz"));
+}
+
+TEST(LaunchOptionsTest, RefusesWhatMakesNoSense)
+{
+    for (const char* argument : {"--colour", "--device", "--device=watch", "--device=1080x1920@0", "--device=0x9@160",
+                                 "--device=800x99999999999@160", "--data-dir=", "--backend=ftp://host", "--backend=x"})
+        EXPECT_THROW(parse({argument}), std::invalid_argument) << argument;
+}
+
+TEST(SingleInstanceTest, ALaterLaunchHandsItsFilesToTheRunningOne)
+{
+    const QTemporaryDir parent;
+    for (const QString& folder : {parent.filePath("short"), parent.filePath(QString(150, 'x'))}) {
+        const QStringList files{"file:///a%20b.puz", "file:///c.jpz"};
+        std::optional<SingleInstance> running(folder);
+        ASSERT_TRUE(running->claimOrHandOver({}));
+        std::optional<QStringList> received;
+        const auto listening = running->launchedAgain.listen([&](const QStringList& given) { received = given; });
+
+        auto later = std::async(std::launch::async, [&] { return SingleInstance(folder).claimOrHandOver(files); });
+        EventLoop::runUntil([&] { return received.has_value(); });
+        EXPECT_FALSE(later.get());
+        EXPECT_EQ(received, files);
+
+        running.reset();
+        EXPECT_TRUE(SingleInstance(folder).claimOrHandOver({}));
+    }
+    EXPECT_THROW(SingleInstance("/dev/null/data"), std::runtime_error);
+}
+
+class DeviceWindowTest : public testing::Test {
+protected:
+    void send(QEvent&& event)
+    {
+        QCoreApplication::sendEvent(&window, &event);
+        device.settle();
+    }
+
+    DeviceDriver device;
+    DeviceWindow window{device.stage(), device.surface()};
+    Subscriptions subscriptions;
+};
+
+TEST_F(DeviceWindowTest, OnlyRegainingTheFocusActivates)
+{
+    std::string events;
+    subscriptions += device.stage().activated.listen([&] { events += "+"; });
+    subscriptions += device.stage().deactivated.listen([&] { events += "-"; });
+
+    for (const auto type : {QEvent::FocusIn, QEvent::FocusOut, QEvent::FocusOut, QEvent::FocusIn})
+        send(QFocusEvent(type));
+
+    EXPECT_EQ(events, "-+");
+}
+
+TEST_F(DeviceWindowTest, TurnsWithTheDeviceAndMapsTheMouseOntoTheStage)
+{
+    const QSize upright = window.size();
+    send(QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::ControlModifier));
+    EXPECT_EQ(device.stage().orientation(), Orientation::RotatedRight);
+    EXPECT_EQ(window.size(), upright.transposed());
+
+    std::vector<QPointF> touched;
+    subscriptions += device.stage().onTouch([&](const Touch& touch) { touched.push_back(touch.location); });
+    window.resize(960, 740);
+    for (const QPointF point : {QPointF(100, 50), QPointF(100, 150)})
+        send(QMouseEvent(QEvent::MouseButtonPress, point, point, Qt::LeftButton, Qt::LeftButton, {}));
+    EXPECT_THAT(touched, testing::ElementsAre(QPointF(200, 100)));
+}
+
+TEST_F(DeviceWindowTest, EachDroppedFileIsAnInvokeEvent)
+{
+    std::vector<QStringList> invoked;
+    subscriptions += device.stage().onInvoke([&](const QStringList& arguments) { invoked.push_back(arguments); });
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile("/a b.puz"), QUrl("https://host/b.puz"), QUrl::fromLocalFile("/c.puz")});
+
+    send(QDropEvent({}, Qt::CopyAction | Qt::MoveAction, &dropped, Qt::LeftButton, {}));
+
+    EXPECT_THAT(invoked, testing::ElementsAre(QStringList{"file:///a%20b.puz"}, QStringList{"file:///c.puz"}));
+}
+
+} // namespace
+} // namespace dozu
