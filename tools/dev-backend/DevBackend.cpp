@@ -1,0 +1,198 @@
+#include "dev-backend/DevBackend.h"
+
+#include "dev-backend/LoopbackServer.h"
+#include "dev-backend/Service.h"
+#include "platform/time/Clock.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+
+namespace dozu::dev {
+
+namespace {
+
+using Response = LoopbackServer::Response;
+using Status = LoopbackServer::Status;
+
+bool covers(const QString& wanted, const QString& path)
+{
+    return wanted.isEmpty() || wanted == path;
+}
+
+} // namespace
+
+class DevBackend::Impl {
+public:
+    struct Mishap {
+        QString path;
+        int times = 0;
+        std::optional<Response> response; ///< None stalls.
+    };
+
+    explicit Impl(Options options)
+        : m_options(options)
+        , m_service(Clock::now(), options.puzzles)
+    {
+        setTime(Clock::now());
+    }
+
+    int port() const { return m_options.port; }
+
+    void start()
+    {
+        if (m_server)
+            return;
+        m_server.emplace(port(), [this](const QString& path, const QByteArray& body) { return respond(path, body); });
+        m_options.port = m_server->port();
+    }
+
+    void stop()
+    {
+        recover();
+        m_server.reset();
+    }
+
+    std::vector<Request> requests(const QString& path)
+    {
+        const std::scoped_lock lock(m_mutex);
+        std::vector<Request> found = m_requests;
+        std::erase_if(found, [&](const Request& request) { return !covers(path, request.path); });
+        return found;
+    }
+
+    void clearRequests()
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_requests.clear();
+    }
+
+    void setTime(double time)
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_timeSet = time;
+        m_sinceTimeSet.start();
+    }
+
+    void order(Mishap mishap)
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_mishaps.push_back(std::move(mishap));
+    }
+
+    void recover()
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_mishaps.clear();
+        ++m_recoveries;
+        m_recovered.notify_all();
+    }
+
+private:
+    Response respond(const QString& path, const QByteArray& body)
+    {
+        const std::optional<Request> request = Request::open(path, body);
+        if (!request)
+            return {Status::Forbidden};
+
+        std::unique_lock lock(m_mutex);
+        if (m_options.keepRequests)
+            m_requests.push_back(*request);
+        const auto mishap =
+            std::ranges::find_if(m_mishaps, [&](const Mishap& m) { return m.times > 0 && covers(m.path, path); });
+        if (mishap != m_mishaps.end()) {
+            --mishap->times;
+            if (mishap->response)
+                return *mishap->response;
+            m_recovered.wait(lock, [this, before = m_recoveries] { return m_recoveries != before; });
+        }
+        const auto answer = m_service.answer(*request, m_timeSet + static_cast<double>(m_sinceTimeSet.elapsed()));
+        return answer ? Response{Status::Ok, *answer} : Response{Status::NotFound};
+    }
+
+    Options m_options;
+    std::mutex m_mutex;
+    Service m_service;
+    double m_timeSet = 0;
+    QElapsedTimer m_sinceTimeSet;
+    std::vector<Request> m_requests;
+    std::vector<Mishap> m_mishaps;
+    int m_recoveries = 0;
+    std::condition_variable m_recovered;
+    std::optional<LoopbackServer> m_server;
+};
+
+DevBackend::DevBackend()
+    : DevBackend(Options{})
+{
+}
+
+DevBackend::DevBackend(Options options)
+    : m_impl(std::make_unique<Impl>(options))
+{
+    start();
+}
+
+DevBackend::~DevBackend()
+{
+    stop();
+}
+
+QUrl DevBackend::url() const
+{
+    return QString("http://%1:%2/").arg(LoopbackServer::address).arg(m_impl->port());
+}
+
+std::vector<Request> DevBackend::requests(const QString& path) const
+{
+    return m_impl->requests(path);
+}
+
+void DevBackend::clearRequests()
+{
+    m_impl->clearRequests();
+}
+
+void DevBackend::setTime(double epochMilliseconds)
+{
+    m_impl->setTime(epochMilliseconds);
+}
+
+void DevBackend::fail(const QString& path, int times)
+{
+    m_impl->order({path, times, Response{Status::Failed}});
+}
+
+void DevBackend::sendRubbish(const QString& path, int times)
+{
+    answerWith(path, "<html>\xff\xfe Down for maintenance & back soon</html>", times);
+}
+
+void DevBackend::answerWith(const QString& path, const QByteArray& body, int times)
+{
+    m_impl->order({path, times, Response{Status::Ok, body}});
+}
+
+void DevBackend::stall(const QString& path, int times)
+{
+    m_impl->order({path, times, std::nullopt});
+}
+
+void DevBackend::recover()
+{
+    m_impl->recover();
+}
+
+void DevBackend::stop()
+{
+    m_impl->stop();
+}
+
+void DevBackend::start()
+{
+    m_impl->start();
+}
+
+} // namespace dozu::dev
