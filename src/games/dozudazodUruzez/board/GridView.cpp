@@ -1,15 +1,28 @@
 #include "games/dozudazodUruzez/board/GridView.h"
 
+#include "games/dozudazodUruzez/assets/AssetsPooler.h"
 #include "games/dozudazodUruzez/board/BoardUnits.h"
 #include "games/dozudazodUruzez/board/rules/Cursor.h"
+
+#include <QMarginsF>
 
 namespace dozu {
 
 namespace {
 
+constexpr QMarginsF trackMargins(16, 10, 15, 19);
+constexpr double indicatorInset = 5;
 constexpr double portraitIndicatorLift = 5;
+constexpr double indicatorOpacity = 0.32;
+
 /// While the zoom changes, the picture is stretched or shrunk by up to this factor before it is painted anew.
 constexpr double greatestStretch = 2;
+
+std::shared_ptr<ScrollIndicator> addIndicator(Sprite& parent, const QString& picture, Qt::Orientation axis)
+{
+    const auto bar = std::make_shared<Image>(AssetsPooler::giveMeTexture(picture, "basics"));
+    return parent.add<ScrollIndicator>(bar, axis, indicatorOpacity);
+}
 
 } // namespace
 
@@ -17,6 +30,8 @@ GridView::GridView(const Grid& grid, GridPicture::Style style, std::function<Vie
     : m_room(std::move(room))
     , m_viewport(boardUnits::sizeOf(grid), m_room)
     , m_picture(add<GridPicture>(grid, style))
+    , m_scrollerH(addIndicator(*this, "horzScroll_mc", Qt::Horizontal))
+    , m_scrollerV(addIndicator(*this, "vertScroll_mc", Qt::Vertical))
     , m_tap(*m_picture, {.onRecognized =
                              [this, &grid](QPointF location) {
                                  const QPoint square = boardUnits::squareAt(m_picture->globalToLocal(location));
@@ -66,10 +81,7 @@ void GridView::step()
     const double stretch = wantedResolution() / m_picture->resolution();
     if (m_viewport.isZooming() ? std::max(stretch, 1 / stretch) > greatestStretch : !qFuzzyCompare(stretch, 1))
         repaint();
-
-    const Borders area = m_room().borders;
-    m_scrollerH->follow(m_viewport.gridRect(), area, m_viewport.isHeld(), m_isPortrait ? portraitIndicatorLift : 0);
-    m_scrollerV->follow(m_viewport.gridRect(), area, m_viewport.isHeld());
+    drawScrollers();
 }
 
 void GridView::repaint()
@@ -90,6 +102,15 @@ void GridView::placePicture()
     const QPoint pixel = (m_viewport.gridRect().topLeft() * ScreenMetrics::newScale).toPoint();
     m_picture->setPosition(QPointF(pixel) / ScreenMetrics::newScale);
     m_picture->setScale(m_viewport.zoom());
+}
+
+void GridView::drawScrollers()
+{
+    const QRectF view = m_room().borders.rect();
+    m_scrollerH->setY(view.bottom() - indicatorInset - m_scrollerH->height() - (m_isPortrait ? portraitIndicatorLift : 0));
+    m_scrollerV->setX(view.left() + indicatorInset);
+    for (const auto& scroller : {m_scrollerH, m_scrollerV})
+        scroller->follow(m_viewport.gridRect(), view, view - trackMargins, m_viewport.isHeld());
 }
 
 double GridView::wantedResolution() const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/dozudazodUruzez/board/GridPicture.h"
-#include "games/dozudazodUruzez/board/ScrollIndicator.h"
+#include "common/ui/scrollbars/ScrollIndicator.h"
 #include "games/dozudazodUruzez/board/Viewport.h"
 #include "platform/gestures/TapGesture.h"
 #include "platform/gestures/TransformGesture.h"
@@ -34,14 +34,15 @@ public:
 
 private:
     void placePicture();
+    void drawScrollers();
     double wantedResolution() const;
 
     std::function<Viewport::Room()> m_room;
     Viewport m_viewport;
     bool m_isPortrait = false;
     std::shared_ptr<GridPicture> m_picture;
-    std::shared_ptr<ScrollIndicator> m_scrollerH = add<ScrollIndicator>(Qt::Horizontal);
-    std::shared_ptr<ScrollIndicator> m_scrollerV = add<ScrollIndicator>(Qt::Vertical);
+    std::shared_ptr<ScrollIndicator> m_scrollerH;
+    std::shared_ptr<ScrollIndicator> m_scrollerV;
     TapGesture m_tap;
     TransformGesture m_transform;
 };

@@ -23,11 +23,6 @@ constexpr double clampShare = 0.25;
 /// Differences below this are rounding errors, which must not start a motion.
 constexpr double tolerance = 1e-6;
 
-QPointF centreOf(const Borders& area)
-{
-    return {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
-}
-
 } // namespace
 
 Viewport::Viewport(QSizeF gridSize, std::function<Room()> room)
@@ -57,7 +52,7 @@ void Viewport::enter(const Borders& area, bool centred)
     m_horizontal.stop();
     m_vertical.stop();
     m_zoomTween.stop();
-    m_pivot = centreOf(area);
+    m_pivot = area.rect().center();
     if (centred)
         m_position += m_pivot - gridRect().center();
 }
@@ -114,7 +109,7 @@ void Viewport::panTo(QPointF target)
     const Room room = m_room();
     const Borders& area = room.borders;
     const QRectF grid = gridRect();
-    const QPointF aim = centreOf(area) - QPointF(0, room.keyboard / 2) - target * m_zoom;
+    const QPointF aim = area.rect().center() - QPointF(0, room.keyboard / 2) - target * m_zoom;
 
     if (grid.width() > area.width())
         m_horizontal.easeTo(std::clamp(aim.x(), area.right - grid.width(), area.left));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -14,6 +15,7 @@ struct Borders {
 
     double width() const { return right - left; }
     double height() const { return bottom - top; }
+    QRectF rect() const { return {left, top, width(), height()}; }
     bool operator==(const Borders&) const = default;
 };
 

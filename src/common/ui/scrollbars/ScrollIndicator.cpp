@@ -1,8 +1,4 @@
-#include "games/dozudazodUruzez/board/ScrollIndicator.h"
-
-#include "games/dozudazodUruzez/assets/AssetsPooler.h"
-
-#include <QMarginsF>
+#include "common/ui/scrollbars/ScrollIndicator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,10 +7,7 @@ namespace dozu {
 
 namespace {
 
-constexpr QMarginsF trackMargins(16, 10, 15, 19);
-constexpr double edgeDistance = 5;
 constexpr double shortest = 15;
-constexpr double opacity = 0.32;
 constexpr double hideDelay = 222;
 constexpr double fadeSeconds = 0.3;
 
@@ -31,15 +24,15 @@ Span spanOf(const QRectF& rect, Qt::Orientation axis)
     return axis == Qt::Horizontal ? Span{rect.x(), rect.width()} : Span{rect.y(), rect.height()};
 }
 
-Span thumbOf(Span grid, Span view, Span track)
+Span thumbOf(Span content, Span view, Span track)
 {
     Span thumb = track;
-    if (grid.length > view.length) {
-        thumb.length = std::floor(std::max(shortest, track.length * view.length / grid.length));
-        const double progress = (view.start - grid.start) / std::max(grid.length - view.length, 1.0);
+    if (content.length > view.length) {
+        thumb.length = std::floor(std::max(shortest, track.length * view.length / content.length));
+        const double progress = (view.start - content.start) / std::max(content.length - view.length, 1.0);
         thumb.start = std::trunc(track.start + (track.length - thumb.length) * progress);
     } else {
-        thumb.start += std::max(0.0, view.start - grid.start) - std::max(0.0, grid.end() - view.end());
+        thumb.start += std::max(0.0, view.start - content.start) - std::max(0.0, content.end() - view.end());
     }
     // What sticks out of the track is cut off.
     const double length =
@@ -49,24 +42,24 @@ Span thumbOf(Span grid, Span view, Span track)
 
 } // namespace
 
-ScrollIndicator::ScrollIndicator(Qt::Orientation axis)
-    : Image(AssetsPooler::giveMeTexture(axis == Qt::Horizontal ? "horzScroll_mc" : "vertScroll_mc", "basics"))
-    , m_axis(axis)
+ScrollIndicator::ScrollIndicator(DisplayObjectPtr bar, Qt::Orientation axis, double opacity)
+    : m_axis(axis)
+    , m_opacity(opacity)
 {
+    addChild(std::move(bar));
     setAlpha(0);
     setTouchable(false);
 }
 
-void ScrollIndicator::follow(const QRectF& grid, const Borders& area, bool isHeld, double lift)
+void ScrollIndicator::follow(const QRectF& content, const QRectF& view, const QRectF& track, bool isHeld)
 {
-    const QRectF view(area.left, area.top, area.width(), area.height());
-    const Span thumb = thumbOf(spanOf(grid, m_axis), spanOf(view, m_axis), spanOf(view - trackMargins, m_axis));
+    const Span thumb = thumbOf(spanOf(content, m_axis), spanOf(view, m_axis), spanOf(track, m_axis));
     if (m_axis == Qt::Horizontal) {
+        setX(thumb.start);
         setWidth(thumb.length);
-        setPosition(thumb.start, area.bottom - edgeDistance - height() - lift);
     } else {
+        setY(thumb.start);
         setHeight(thumb.length);
-        setPosition(area.left + edgeDistance, thumb.start);
     }
     const double lastStart = std::exchange(m_lastStart, thumb.start).value_or(thumb.start);
     showWhile(isHeld || std::abs(thumb.start - lastStart) > 1);
@@ -78,7 +71,7 @@ void ScrollIndicator::showWhile(bool isActive)
         m_isHiding = false;
         m_hideTimer.stop();
         m_fade.stop();
-        setAlpha(opacity);
+        setAlpha(m_opacity);
     } else if (!std::exchange(m_isHiding, true)) {
         m_hideTimer.start(hideDelay, [this] {
             m_fade.start({.from = alpha(), .seconds = fadeSeconds, .onChange = [this](double a) { setAlpha(a); }});
