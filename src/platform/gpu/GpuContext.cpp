@@ -130,14 +130,20 @@ void GpuContext::useVertices(const QuadBatch::Vertex* vertices)
 
 void GpuContext::drawOn(QWindow& window, const std::function<void()>& drawing)
 {
-    if (m_context.makeCurrent(&window)) {
-        gl().glBindFramebuffer(GL_FRAMEBUFFER, m_context.defaultFramebufferObject());
-        drawing();
-        m_context.swapBuffers(&window);
-    } else {
-        qWarning() << "OpenGL cannot draw on the window";
+    if (m_context.surface() != &window) {
+        // Changing the surface costs Mesa more than a frame, so the context stays on the window until that is hidden.
+        const auto leaveWindow = [this] { m_context.makeCurrent(&m_surface); };
+        if (!m_context.makeCurrent(&window)) {
+            qWarning() << "OpenGL cannot draw on the window";
+            leaveWindow();
+            return;
+        }
+        QObject::connect(&window, &QWindow::visibleChanged, &m_context, leaveWindow, Qt::SingleShotConnection);
     }
-    m_context.makeCurrent(&m_surface);
+    m_context.makeCurrent(&window);
+    gl().glBindFramebuffer(GL_FRAMEBUFFER, m_context.defaultFramebufferObject());
+    drawing();
+    m_context.swapBuffers(&window);
 }
 
 } // namespace dozu

@@ -1,7 +1,12 @@
 #include "platform/display/Image.h"
+#include "platform/events/EventLoop.h"
 #include "platform/gpu/RenderTexture.h"
 #include "platform/gpu/TextureAtlas.h"
 #include "support/device/DeviceDriver.h"
+
+#include <QPixmap>
+#include <QScreen>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 
@@ -17,8 +22,9 @@ constexpr QRgb blue = 0xFF0000FF;
 MATCHER_P(IsColor, expected, QString::number(expected, 16).prepend("is about 0x").toStdString())
 {
     *result_listener << "0x" << std::hex << arg;
-    return std::ranges::all_of(std::array{0, 8, 16, 24},
-                               [&](int shift) { return std::abs(int(arg >> shift & 0xFF) - int(expected >> shift & 0xFF)) <= 2; });
+    return std::ranges::all_of(std::array{0, 8, 16, 24}, [&](int shift) {
+        return std::abs(int(arg >> shift & 0xFF) - int(expected >> shift & 0xFF)) <= 2;
+    });
 }
 
 QImage plain(QRgb color, int side = 8)
@@ -206,6 +212,25 @@ TEST_F(RendererTest, OnlyAVisibleChangeDrawsAFrameAndOnlyWhereItHappened)
     EXPECT_EQ(statistics().framesDrawn, 2);
     EXPECT_EQ(statistics().redrawn, QRect(10, 20, 8, 8));
     EXPECT_EQ(pixel(14, 24), red);
+}
+
+TEST_F(RendererTest, AWindowShowsTheStageAveragedAndMayCloseAtAnyTime)
+{
+    for (int x = 0; x < 64; x += 4)
+        stage.add<Quad>(1, 48, 0x000000)->setX(x);
+    {
+        QWindow window;
+        StageSurface::prepare(window);
+        window.resize(40, 40);
+        window.show();
+        ASSERT_TRUE(EventLoop::runUntil([&] { return window.isExposed(); }));
+        device.surface().present(window, {10, 4, 16, 24}, blue);
+        const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+        EXPECT_THAT((std::array{shown.pixel(15, 5), shown.pixel(15, 26), shown.pixel(15, 29)}),
+                    testing::ElementsAre(IsColor(0xFFBFBFBF), white, blue));
+    }
+    stage.setColor(red);
+    EXPECT_EQ(pixel(1, 1), red);
 }
 
 TEST_F(RendererTest, RedrawingOnlyTheChangesGivesTheSamePictureAsDrawingAll)
