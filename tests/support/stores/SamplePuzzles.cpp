@@ -2,8 +2,6 @@
 
 #include "platform/codec/Escape.h"
 
-#include <QPoint>
-
 namespace dozu::sample {
 namespace {
 
@@ -32,7 +30,35 @@ QString answerFrom(const QStringList& grid, QPoint square, QPoint step)
     return answer.size() > 1 ? answer : QString();
 }
 
+QString squareList(const QString& list, const QString& entry, const QList<QPoint>& squares)
+{
+    QString entries;
+    for (const QPoint square : squares)
+        entries += QString(R"(<%1 x="%2" y="%3"/>)").arg(entry).arg(square.x()).arg(square.y());
+    return QString("<%1>%2</%1>").arg(list, entries);
+}
+
 } // namespace
+
+QStringList gridOfSide(int side)
+{
+    QStringList grid(side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x)
+            grid[y] += (x + 2 * y) % 7 == 5 ? block : QChar(u'A' + (5 * x + 3 * y) % 26);
+    }
+    return grid;
+}
+
+QString solutionKey(const QList<QPoint>& squares)
+{
+    return squareList("solutionsKeys", "solutionsKeyCoord", squares);
+}
+
+QString circles(const QList<QPoint>& squares)
+{
+    return squareList("nytcircles", "nytcircle", squares);
+}
 
 QString puzzleXml(const QStringList& grid, const XmlOptions& options)
 {

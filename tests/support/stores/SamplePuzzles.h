@@ -2,11 +2,20 @@
 
 #include "games/dozudazodUruzez/model/APuzzleObject.h"
 
+#include <QPoint>
+
 /// Records for tests. A grid is one text per row: a letter for each white square and "." for a block.
 namespace dozu::sample {
 
 /// Three by three without blocks: CAT, ORE and WED across; COW, ARE and TED down.
 inline const QStringList smallGrid{"CAT", "ORE", "WED"};
+
+/// A square grid of any size, with a regular pattern of blocks.
+QStringList gridOfSide(int side);
+
+/// Extra elements for a solution key, in which (-1, -1) is a gap, and for circled squares.
+QString solutionKey(const QList<QPoint>& squares);
+QString circles(const QList<QPoint>& squares);
 
 struct XmlOptions {
     /// Without the solution every answer is "#".

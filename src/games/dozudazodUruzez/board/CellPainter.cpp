@@ -1,6 +1,5 @@
 #include "games/dozudazodUruzez/board/CellPainter.h"
 
-#include "games/dozudazodUruzez/assets/AssetsPooler.h"
 #include "games/dozudazodUruzez/board/rules/TableCell.h"
 #include "platform/gpu/RenderTexture.h"
 #include "platform/overlay/Clip.h"
@@ -15,7 +14,8 @@ namespace dozu {
 namespace {
 
 // All places and sizes are in board units, within one square.
-constexpr QRectF starPlace(94, 9, 38, 38);
+constexpr QRectF wholeSquare(0, 0, TableCell::size, TableCell::size);
+constexpr QRectF starPlace(93, 9, 38, 38);
 
 struct LetterStyle {
     const char* face;
@@ -26,10 +26,10 @@ struct LetterStyle {
 constexpr LetterStyle penStyle{"Jura-Bold", 96, 1};
 constexpr LetterStyle pencilStyle{"VAG-HandWritten", 109, 0.4};
 /// A little below the square's centre, to stay clear of the clue number.
-constexpr QPointF letterCentre(70, 79);
+constexpr QPointF letterCentre(70, 78);
 
 constexpr int numberSize = 44;
-constexpr QPointF numberBaseline(8, 41);
+constexpr QPointF numberBaseline(9.5, 42);
 
 QPainterPath outlineOf(QChar character, const QFont& font)
 {
@@ -43,8 +43,8 @@ QPainterPath centredLetter(QChar letter, const LetterStyle& style)
 {
     const QFont font = Fonts::font(style.face, style.size);
     const QPainterPath outline = outlineOf(letter, font);
-    return outline.translated(letterCentre - QPointF(outline.boundingRect().center().x(),
-                                                     outlineOf(u'H', font).boundingRect().center().y()));
+    return outline.translated(
+        letterCentre - QPointF(outline.boundingRect().center().x(), outlineOf(u'H', font).boundingRect().center().y()));
 }
 
 QFont numberFont()
@@ -80,7 +80,7 @@ QTransform covering(const DisplayObject& object, const QRectF& area)
 CellPainter::CellPainter(double pixelsPerSquare)
     : m_scale(pixelsPerSquare / TableCell::size)
     , m_digitWidth(QFontMetricsF(numberFont()).horizontalAdvance(u'0'))
-    , m_faultBox(AssetsPooler::giveMeTexture("faultbox_mc", "language"))
+    , m_faultBox(stampOf(Clip("language/faultbox_mc"), wholeSquare))
     , m_hintStar(stampOf(Clip("basics/hintstar_mc"), starPlace))
     , m_circle(stampOf(circleOutline()))
 {
@@ -92,7 +92,7 @@ void CellPainter::drawChar(const TableCell& cell, RenderTexture& target, const Q
     target.drawBundled([&] {
         target.draw(m_eraser, covering(m_eraser, square));
         if (cell.isRed())
-            target.draw(m_faultBox, covering(m_faultBox, square));
+            press(m_faultBox, target, square);
         if (cell.character() != TableCell::blank || cell.showsPencil())
             press(letterStamp(cell), target, square);
         if (cell.isAutoSolved())
@@ -150,7 +150,8 @@ CellPainter::Stamp CellPainter::stampOf(const QPainterPath& outline, double opac
 CellPainter::Stamp CellPainter::stampOf(const Clip& picture, const QRectF& place) const
 {
     const QRect pixels = pixelsAround(place, m_scale);
-    const QImage bitmap = rasterize(picture, covering(picture, place) * QTransform::fromScale(m_scale, m_scale), pixels);
+    const QImage bitmap =
+        rasterize(picture, covering(picture, place) * QTransform::fromScale(m_scale, m_scale), pixels);
     return {std::make_shared<Image>(Texture::fromBitmap(bitmap)), pixels.topLeft()};
 }
 

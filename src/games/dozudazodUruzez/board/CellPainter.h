@@ -43,7 +43,7 @@ private:
     double m_scale;
     double m_digitWidth;
     Quad m_eraser{1, 1};
-    Image m_faultBox;
+    Stamp m_faultBox;
     Stamp m_hintStar;
     Stamp m_circle;
     std::map<QChar, Stamp> m_penLetters;

@@ -1,6 +1,6 @@
 #include "games/dozudazodUruzez/board/rules/Cursor.h"
 
-#include "support/puzzles/PuzzleSketch.h"
+#include "support/stores/SamplePuzzles.h"
 
 #include <gmock/gmock.h>
 
@@ -36,10 +36,10 @@ protected:
     };
 
     void check(const std::vector<Walk>& walks, bool (Cursor::*walkOn)(Cursor::WalkRules),
-               const QMap<QString, QString>& clues = {})
+               const QString& xml = sample::puzzleXml(rows))
     {
         for (const Walk& walk : walks) {
-            Grid grid(decodeXML(PuzzleSketch{.rows = rows, .clues = clues}.xml()));
+            Grid grid(decodeXML(xml));
             for (TableCell& cell : grid.cells()) {
                 if (!cell.isBlack() && walk.correct.contains(*cell.solutionCharacter()))
                     cell.setCharacter(*cell.solutionCharacter());
@@ -63,7 +63,7 @@ protected:
 
 TEST_F(CursorTest, TheDirectionTogglesInPlaceAndOtherwiseCarriesOver)
 {
-    const Grid grid(decodeXML(PuzzleSketch{.rows = rows}.xml()));
+    const Grid grid(decodeXML(sample::puzzleXml(rows)));
     Cursor cursor(grid, m_lastAcross);
     const auto select = [&](QPoint square, std::optional<bool> across = {}) {
         cursor.select(square, across);
@@ -87,7 +87,7 @@ TEST_F(CursorTest, TheDirectionTogglesInPlaceAndOtherwiseCarriesOver)
 
 TEST_F(CursorTest, NamesTheCrossingWords)
 {
-    const Grid grid(decodeXML(PuzzleSketch{.rows = rows}.xml()));
+    const Grid grid(decodeXML(sample::puzzleXml(rows)));
     Cursor cursor(grid, m_lastAcross);
     cursor.select({0, 1}, false);
 
@@ -135,7 +135,10 @@ TEST_F(CursorTest, RetreatsThroughInvertedWordsTheOtherWay)
            {"stays at the last square", {4, 1}, true, plain, "", "4,1 5a"},
            {"from its last square to the previous word", {4, 1}, true, jump, "", "2,0 1a"},
            {"enters it at its first square", {2, 2}, true, jump, "", "0,1 5a"}},
-          &Cursor::retreat, {{"5a", "Pots (inv.)"}, {"3d", "Dog (pet, inv, short)"}});
+          &Cursor::retreat,
+          sample::puzzleXml(rows)
+              .replace("Clue 5 across", "Pots (inv.)")
+              .replace("Clue 3 down", "Dog (pet, inv, short)"));
 }
 
 } // namespace

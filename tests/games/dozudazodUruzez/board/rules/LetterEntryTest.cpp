@@ -2,7 +2,7 @@
 
 #include "games/dozudazodUruzez/board/rules/LetterBoxes.h"
 #include "games/dozudazodUruzez/model/PuzzleState.h"
-#include "support/puzzles/PuzzleSketch.h"
+#include "support/stores/SamplePuzzles.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,8 @@ constexpr auto pencil = LetterEntry::Tool::Pencil;
 
 struct Game {
     explicit Game(bool withSolution = true)
-        : grid(decodeXML(PuzzleSketch{.rows = {"CAT", "O.O"},
-                                      .withSolution = withSolution,
-                                      .solutionKey = {{2, 0}, {-1, -1}, {0, 0}, {1, 0}}}
-                             .xml()))
+        : grid(decodeXML(sample::puzzleXml({"CAT", "O.O"},
+                                           {withSolution, sample::solutionKey({{2, 0}, {-1, -1}, {0, 0}, {1, 0}})})))
     {
     }
 
