@@ -52,7 +52,8 @@ QString defaultDataFolder(const HostedApp& app)
 
 QString systemLanguage()
 {
-    return QLocale::system().uiLanguages().value(0, "en");
+    const QString language = QLocale::system().uiLanguages().value(0, "C");
+    return language == "C" ? "en" : language;
 }
 
 QIcon iconOf(const QString& picture)
