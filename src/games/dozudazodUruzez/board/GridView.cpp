@@ -43,7 +43,8 @@ GridView::GridView(const Grid& grid, GridPicture::Style style, std::function<Vie
                                        m_viewport.transform(offsetIn(*this, step.offset), step.scale,
                                                             globalToLocal(step.location));
                                    },
-                               .onEnd = [this](TransformGesture::Outcome) { m_viewport.release(); }})
+                               .onEnd = [this](TransformGesture::Outcome) { m_viewport.release(); },
+                               .zooms = true})
 {
     m_viewport.fitWidth(ScreenMetrics::screenHeightOrig);
     placePicture();
@@ -68,7 +69,8 @@ void GridView::show(const Cursor& cursor)
 {
     m_picture->highlights().show(cursor);
     if (const Word* word = cursor.word()) {
-        m_viewport.reposition(boardUnits::rectOf(word->square(0)) | boardUnits::rectOf(word->square(word->length() - 1)),
+        m_viewport.reposition(boardUnits::rectOf(word->square(0)) |
+                                  boardUnits::rectOf(word->square(word->length() - 1)),
                               boardUnits::rectOf(*cursor.square()));
     }
 }
@@ -107,7 +109,8 @@ void GridView::placePicture()
 void GridView::drawScrollers()
 {
     const QRectF view = m_room().borders.rect();
-    m_scrollerH->setY(view.bottom() - indicatorInset - m_scrollerH->height() - (m_isPortrait ? portraitIndicatorLift : 0));
+    m_scrollerH->setY(view.bottom() - indicatorInset - m_scrollerH->height() -
+                      (m_isPortrait ? portraitIndicatorLift : 0));
     m_scrollerV->setX(view.left() + indicatorInset);
     for (const auto& scroller : {m_scrollerH, m_scrollerV})
         scroller->follow(m_viewport.gridRect(), view, view - trackMargins, m_viewport.isHeld());
