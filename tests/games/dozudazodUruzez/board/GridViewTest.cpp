@@ -1,0 +1,150 @@
+#include "games/dozudazodUruzez/board/GridView.h"
+
+#include "games/dozudazodUruzez/assets/StartUpAssets.h"
+#include "games/dozudazodUruzez/board/rules/Cursor.h"
+#include "games/dozudazodUruzez/texts/TextHandler.h"
+#include "support/device/DeviceDriver.h"
+#include "support/stores/SamplePuzzles.h"
+
+#include <gtest/gtest.h>
+
+namespace dozu {
+namespace {
+
+constexpr QRgb paper = 0xFFF1F1F1;
+constexpr QRgb ink = 0xFF000000;
+
+class GridViewTest : public testing::Test {
+protected:
+    GridViewTest()
+    {
+        ScreenMetrics::measure(phoneScreen.pixels, phoneScreen.dpi);
+        buildAtlases();
+        m_root->setScale(ScreenMetrics::newScale);
+    }
+
+    void show(const QStringList& rows, GridPicture::Style style = {.clueNumbers = false})
+    {
+        m_root->removeChildren();
+        m_grid = std::make_unique<Grid>(decodeXML(sample::puzzleXml(rows)));
+        m_view = m_root->add<GridView>(*m_grid, style, [] { return Viewport::Room{ScreenMetrics::bordersP}; });
+        m_view->enter(true);
+        m_frames = m_view->onFrame([this] { m_view->step(); });
+    }
+
+    /// The square without the lines around it.
+    QImage inside(QPoint square)
+    {
+        const QRectF place = m_view->squareOnStage(square);
+        const double line = 1 + place.width() / 50;
+        return m_device.screenshot().copy(place.adjusted(line, line, -line, -line).toRect());
+    }
+
+    /// What differs from the paper.
+    static QRect markedArea(const QImage& image)
+    {
+        QRect area;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != paper)
+                    area |= QRect(x, y, 1, 1);
+            }
+        }
+        return area;
+    }
+
+    /// Along a row of blank squares there is only paper and ink, and all lines are equally thick.
+    void expectSharpLines(int row)
+    {
+        const QImage screen = m_device.screenshot();
+        const int y = qRound(m_view->squareOnStage({0, row}).center().y());
+        QString pixels;
+        for (int x = 0; x < screen.width(); ++x)
+            pixels += screen.pixel(x, y) == paper ? u' ' : screen.pixel(x, y) == ink ? u'#' : u'?';
+        // The screen's edges may cut through a line.
+        pixels = pixels.mid(pixels.indexOf(u' '), pixels.lastIndexOf(u' ') - pixels.indexOf(u' '));
+        const QStringList lines = pixels.split(u' ', Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines, QStringList(lines.size(), QString(lines.front().size(), u'#')));
+    }
+
+    DeviceDriver m_device;
+    TextHandler m_texts;
+    SpritePtr m_root = m_device.stage().add<Sprite>();
+    std::unique_ptr<Grid> m_grid;
+    std::shared_ptr<GridView> m_view;
+    Subscription m_frames;
+};
+
+TEST_F(GridViewTest, LinesAreSharpAndLettersCentredAtEverySizeAndZoom)
+{
+    for (const int side : {5, 15, 21}) {
+        SCOPED_TRACE(side);
+        show(QStringList(side, QString(side, u'H')));
+        m_grid->at({1, 1}).setCharacter(u'H');
+        m_view->picture().redrawChar(m_grid->at({1, 1}));
+
+        for (const bool zoomed : {false, true}) {
+            if (zoomed) {
+                const double fittedWidth = m_view->squareOnStage({0, 0}).width();
+                m_device.pinch(m_view->squareOnStage({1, 1}).center(), 60, 170);
+                m_device.advance(2500);
+                EXPECT_GT(m_view->squareOnStage({0, 0}).width(), 1.2 * fittedWidth);
+            }
+            expectSharpLines(2);
+            const QImage square = inside({1, 1});
+            const QPointF offCentre = QRectF(markedArea(square)).center() - QRectF(square.rect()).center();
+            EXPECT_NEAR(offCentre.x(), 0, 1.5);
+            EXPECT_NEAR(offCentre.y(), 0, square.height() / 10.0);
+        }
+    }
+}
+
+TEST_F(GridViewTest, DrawsGivenLettersAndErasesWithoutATrace)
+{
+    show({"AÜB", "C7D"});
+    EXPECT_NE(inside({1, 0}), inside({1, 1}));
+    EXPECT_NE(inside({1, 0}).pixel(0, 0), paper) << "a given square is shaded";
+
+    const QImage before = m_device.screenshot();
+    TableCell& cell = m_grid->at({0, 0});
+    for (const QChar letter : QString("WQ ")) {
+        cell.setCharacter(letter);
+        m_view->picture().redrawChar(cell);
+        EXPECT_EQ(m_device.screenshot() == before, letter == TableCell::blank);
+    }
+}
+
+TEST_F(GridViewTest, FollowsTheSettingsForNumbersAndBlackSquares)
+{
+    show({"AB", "C."}, {.insetBlackSquares = false, .clueNumbers = false});
+    EXPECT_TRUE(markedArea(inside({0, 0})).isEmpty());
+    EXPECT_EQ(inside({1, 1}).pixel(0, 0), ink);
+
+    show({"AB", "C."}, {.insetBlackSquares = true, .clueNumbers = true});
+    EXPECT_FALSE(markedArea(inside({0, 0})).isEmpty());
+    EXPECT_EQ(inside({1, 1}).pixel(0, 0), paper);
+}
+
+TEST_F(GridViewTest, HighlightsAWordOfAnyLengthAndNothingOfTheLastOne)
+{
+    show({QString(30, u'A'), QString(30, u'B')});
+    bool lastAcross = true;
+    Cursor cursor(*m_grid, lastAcross);
+    const Subscription taps = m_view->tapped.listen([&](QPoint square) {
+        cursor.select(square);
+        m_view->show(cursor);
+    });
+    const auto isHighlighted = [&](QPoint square) { return !markedArea(inside(square)).isEmpty(); };
+
+    m_device.tap(m_view->squareOnStage({3, 0}).center());
+    EXPECT_TRUE(isHighlighted({29, 0}));
+    EXPECT_FALSE(isHighlighted({3, 1}));
+
+    m_device.tap(m_view->squareOnStage({3, 0}).center());
+    EXPECT_FALSE(isHighlighted({29, 0}));
+    EXPECT_TRUE(isHighlighted({3, 1}));
+}
+
+} // namespace
+} // namespace dozu
