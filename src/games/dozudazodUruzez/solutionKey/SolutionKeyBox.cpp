@@ -71,10 +71,13 @@ void SolutionKeyBox::init(const std::vector<QPoint>& coords)
     m_nominalWidth = nominalWidthOf(blanks);
     m_boxes->setItems(std::move(blanks));
 
-    const double centre = screenWidth() / 2 + (ScreenMetrics::isHD ? tabletStartShift : phoneStartShift);
+    // The strip starts right of the middle, as far as that hides no box that the screen could show.
+    const double shift = ScreenMetrics::isHD ? tabletStartShift : phoneStartShift;
+    const double spareRoom = std::max(screenWidth() - m_boxes->width(), 0.0);
+    const double x = std::clamp(shift + (screenWidth() - m_nominalWidth) / 2, 0.0, spareRoom);
     m_glide.stop();
-    m_ribbon->setX(centre - m_ribbon->width() / 2);
-    moveSideways(centre - m_nominalWidth / 2);
+    m_ribbon->setX(x + (std::min(m_nominalWidth, screenWidth()) - m_ribbon->width()) / 2);
+    moveSideways(x);
 }
 
 void SolutionKeyBox::setInfoText(LetterBoxItems items)
