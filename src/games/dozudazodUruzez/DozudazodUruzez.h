@@ -22,13 +22,13 @@ class ProviderHandler;
 class PuzzleHandler;
 class SearchTable;
 class Sprite;
-class Stage;
 class Stores;
 class Texture;
 class ToolPanel;
 class ToolPanelPortrait;
 class VirtualKeyboard;
 struct DropinRow;
+struct FailedRequest;
 struct PuzzleDocument;
 
 /// The central controller: it owns the model and the screens, and every screen reaches the others through it.
@@ -39,7 +39,7 @@ class DozudazodUruzez : public EventDispatcher {
 public:
     enum class Status { MainScreen, InGame };
 
-    DozudazodUruzez(double longSide, double shortSide, Stage& stage, const QUrl& backendUrl);
+    DozudazodUruzez(double longSide, double shortSide, const QUrl& backendUrl);
     ~DozudazodUruzez() override;
 
     /// `InGame` from the start of a game to its end, also while its details are shown over it.
@@ -145,6 +145,7 @@ public:
     void showRatingDialog();
     void showImportDialog(const std::shared_ptr<APuzzleObject>& puzzle);
     void showInfoDialog(const APuzzleObject& puzzle);
+    void showNoServerDialog(FailedRequest request);
 
     void doneLoadPuzzleDialog();
     void doneTagsDialog();
@@ -161,7 +162,7 @@ public:
     void doneNoServerDialog();
 
 private:
-    class Impl;
+    struct Impl;
     std::unique_ptr<Impl> m_impl;
 };
 

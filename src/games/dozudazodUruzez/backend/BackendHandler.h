@@ -1,10 +1,11 @@
 #pragma once
 
 #include "games/dozudazodUruzez/backend/BackendDelegate.h"
+#include "games/dozudazodUruzez/backend/BackendEvent.h"
 #include "games/dozudazodUruzez/backend/HighScoreTable.h"
 #include "games/dozudazodUruzez/backend/ServerCheckQueue.h"
 #include "games/dozudazodUruzez/backend/protocol/BackendConnection.h"
-#include "games/dozudazodUruzez/model/PuzzleComment.h"
+#include "games/dozudazodUruzez/store/StoreBackend.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <map>
@@ -16,13 +17,8 @@ class PuzzleDownloader;
 class Stores;
 
 /// The app's client of the backend server. Every operation returns at once; what arrives goes into the stores or
-/// the two public maps, and is announced by an event:
-///  - "loadedRecent": a refresh ended without new puzzles, or was given up;
-///  - "puzzlesUpdated": a download of puzzles ended;
-///  - "scoreUpdated" + table id, or "scoreError";
-///  - "commentsUpdatedü" + puzzle id;
-///  - "authorImageLoaded".
-class BackendHandler : public EventDispatcher {
+/// the two public maps, and is announced by a `BackendEvent`. It is the `StoreBackend` that the stores are made with.
+class BackendHandler : public EventDispatcher, public StoreBackend {
 public:
     static constexpr double allProviders = -1;
 
@@ -43,7 +39,7 @@ public:
     void getNewPuzzles(const QString& language, double from, double to, double onlyThisProvider = allProviders);
 
     /// Refreshes the statistics of the stored puzzles, and fetches the solutions of prize draws that have ended.
-    void updatePuzzles(const QString& language);
+    void updatePuzzles(const QString& language) override;
     void loadSinglePuzzle(const QString& language, double id);
     void loadPuzzleUpdates(const QString& language, const std::vector<double>& ids);
 
@@ -54,11 +50,13 @@ public:
     static QString scoreTableId(double puzzleId, bool withHints);
     void loadHighscore(const APuzzleObject& puzzle, bool withhint);
     void loadComments(const APuzzleObject& puzzle);
+    std::vector<PuzzleComment> commentsOf(double puzzleId) const override;
 
-    void loadAuthorImage(const QString& pictureId, double providerId);
+    void loadAuthorImage(const QString& pictureId, double providerId) override;
+    Subscription onAuthorImageLoaded(std::function<void()> handler) override;
 
     /// Hands over a picture that has arrived for this constructor, once.
-    std::optional<QByteArray> getAuthorImage(double providerId);
+    std::optional<QByteArray> getAuthorImage(double providerId) override;
 
     /// `timePlayed` is the seconds, "ü" and the number of faults.
     void writeHiscore(double score, double puzzleId, bool withHints, const QString& timePlayed);
@@ -70,7 +68,7 @@ public:
     void writePrizeDraw(const APuzzleObject& puzzle, double time);
 
     /// Reports the active constructors in whose language the user holds puzzles.
-    void writeSubscribers();
+    void writeSubscribers() override;
 
     /// The last table received, by `scoreTableId`.
     std::map<QString, HighScoreTable> scoreUpdated;
@@ -82,9 +80,10 @@ private:
     void loadedProviders(const QByteArray& body);
     void loadedScores(const QByteArray& body);
     void loadedComments(const QByteArray& body);
-
-    /// A request that starts with the user's temporary id.
-    static BackendRequest userRequest(const char* path);
+    void loadedProvidersUpdate(const QByteArray& body);
+    void loadedPuzzlesUpdate(const QByteArray& body);
+    void addDownloadFilters(BackendRequest& request) const;
+    QString boardText(const APuzzleObject& puzzle) const;
 
     BackendDelegate& m_delegate;
     BackendConnection m_connection;

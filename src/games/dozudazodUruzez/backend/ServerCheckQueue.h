@@ -16,7 +16,7 @@ public:
 
     struct Entry {
         BackendRequest request;
-        BackendConnection::ReplyHandler onReply;
+        BackendConnection::ReplyHandler onReply; ///< Empty for a write.
         AfterCancel afterCancel = AfterCancel::Drop;
     };
 

@@ -113,7 +113,7 @@ const Grid& SearchTable::theGrid() const
     return m_shared->grid;
 }
 
-PuzzleState SearchTable::snapshot() const
+BoardSnapshot SearchTable::snapshot() const
 {
     return theGrid().snapshot();
 }

@@ -9,6 +9,7 @@ namespace dozu {
 
 class DozudazodUruzez;
 class Grid;
+struct BoardSnapshot;
 struct PuzzleState;
 class TableCell;
 class Word;
@@ -43,8 +44,8 @@ public:
     // The grid.
 
     const Grid& theGrid() const;
-    /// The grid as a saved game, with its finished percentage.
-    PuzzleState snapshot() const;
+    /// What a saved game is made from.
+    BoardSnapshot snapshot() const;
     /// Writes a saved game into the fresh grid and shows it: on the board, in the clue overview, in the clue lists
     /// (`recheckAll`) and in the solution-key strip.
     void restore(const PuzzleState& state);

@@ -19,6 +19,7 @@ SkinnedButton::SkinnedButton(const QString& label, const QString& label2, Overla
 {
     const Ipadswitch skin("skins/" + label);
     m_size = skin.localBounds().size();
+    m_sprite->setName(label);
 
     const auto addImage = [&](const QString& child, const QString& texture) -> ImagePtr {
         if (!skin.hasChild(child))

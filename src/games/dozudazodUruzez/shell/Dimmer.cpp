@@ -28,9 +28,13 @@ void Dimmer::fadeIn(Sprite& parent, double alpha, double seconds)
     parent.addChild(sharedAs<Dimmer>());
 }
 
-void Dimmer::fadeOut(double seconds)
+void Dimmer::fadeOut(double seconds, std::function<void()> onGone)
 {
-    fadeTo(0, seconds, [this] { removeFromParent(); });
+    fadeTo(0, seconds, [this, onGone = std::move(onGone)] {
+        removeFromParent();
+        if (onGone)
+            onGone();
+    });
 }
 
 void Dimmer::removeAtOnce()

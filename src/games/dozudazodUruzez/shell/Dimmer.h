@@ -18,7 +18,7 @@ public:
     /// Goes on top of `parent` and fades from the present opacity to `alpha`.
     void fadeIn(Sprite& parent, double alpha, double seconds);
     /// Fades to transparent and then leaves the display.
-    void fadeOut(double seconds);
+    void fadeOut(double seconds, std::function<void()> onGone = {});
     void removeAtOnce();
 
     /// Adds something in the middle of a screen of the given size.

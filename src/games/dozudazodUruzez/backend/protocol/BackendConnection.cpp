@@ -19,7 +19,8 @@ void deliver(const QString& path, const HttpReply& reply, const BackendConnectio
         return;
     }
     try {
-        handlers.onReply(reply.body);
+        if (handlers.onReply)
+            handlers.onReply(reply.body);
     } catch (const DecodeError& error) {
         qWarning().noquote() << "The reply to" << path << "was refused:" << error.what();
         if (handlers.onBadReply)

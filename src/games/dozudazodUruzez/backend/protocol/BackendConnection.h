@@ -14,11 +14,11 @@ public:
     /// May throw `DecodeError` to refuse the body; it must not have changed anything by then.
     using ReplyHandler = std::function<void(const QByteArray& body)>;
 
-    /// Exactly one of them runs to its end: never inside `send`, and never once the connection is gone.
+    /// Each is optional. One of them ends the request: never inside `send`, and never once the connection is gone.
     struct Handlers {
         ReplyHandler onReply;
-        std::function<void()> onFailure;  ///< No reply came. Optional; the cause is logged either way.
-        std::function<void()> onBadReply; ///< `onReply` refused the body. Optional as well.
+        std::function<void()> onFailure;  ///< No reply came; the cause has been logged.
+        std::function<void()> onBadReply; ///< `onReply` refused the body; the reason has been logged.
     };
 
     explicit BackendConnection(const QUrl& baseUrl);

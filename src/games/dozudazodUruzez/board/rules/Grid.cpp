@@ -112,12 +112,12 @@ QString Grid::letters() const
     return letters;
 }
 
-PuzzleState Grid::snapshot() const
+BoardSnapshot Grid::snapshot() const
 {
     BoardSnapshot board{.width = width(), .squares = {}};
     for (const TableCell& cell : m_cells)
         board.squares.push_back({.state = stateOf(cell), .isBlock = cell.isBlack(), .isSolved = cell.isSolved()});
-    return PuzzleState::createNew(board);
+    return board;
 }
 
 void Grid::restore(const PuzzleState& state)

@@ -8,6 +8,7 @@
 
 namespace dozu {
 
+struct BoardSnapshot;
 struct PuzzleState;
 
 /// The squares of one puzzle, and what can be said of them as a whole.
@@ -42,7 +43,7 @@ public:
     /// The pen letters in reading order.
     QString letters() const;
 
-    PuzzleState snapshot() const;
+    BoardSnapshot snapshot() const;
     /// Writes a saved game into untouched squares. Whatever does not fit the grid is left out.
     void restore(const PuzzleState& state);
 

@@ -101,7 +101,7 @@ TEST(LetterEntry, OnlyThePlayerEndsAGameAndOnlyOnce)
     EXPECT_FALSE(game.entry.checkEnding());
 
     Game reopened;
-    reopened.entry.restore(game.grid.snapshot());
+    reopened.entry.restore(PuzzleState::createNew(game.grid.snapshot()));
     EXPECT_FALSE(reopened.entry.checkEnding());
 
     Game solved;
@@ -126,7 +126,7 @@ TEST(LetterEntry, ASavedGameComesBackSquareForSquare)
     game.write("     P", pencil);
     game.grid.at({0, 0}).autoSolve();
     game.entry.hint({0, 1});
-    const PuzzleState saved = game.grid.snapshot();
+    const PuzzleState saved = PuzzleState::createNew(game.grid.snapshot());
     EXPECT_EQ(saved.finishedPercent, 60);
 
     Game reopened;

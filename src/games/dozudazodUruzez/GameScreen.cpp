@@ -1,0 +1,232 @@
+#include "games/dozudazodUruzez/GameScreen.h"
+
+#include "games/dozudazodUruzez/board/SearchTable.h"
+#include "games/dozudazodUruzez/clueScreen/ClueScreen.h"
+#include "games/dozudazodUruzez/keyboard/VirtualKeyboard.h"
+#include "games/dozudazodUruzez/menu/MenuTab.h"
+#include "games/dozudazodUruzez/menu/MenuTabHD.h"
+#include "games/dozudazodUruzez/menu/MenuTabLeft.h"
+#include "games/dozudazodUruzez/menu/MenuWrapper.h"
+#include "games/dozudazodUruzez/shell/AppShell.h"
+#include "games/dozudazodUruzez/tools/ToolPanel.h"
+#include "games/dozudazodUruzez/tools/ToolPanelPortrait.h"
+#include "platform/events/Lifetime.h"
+
+namespace dozu {
+namespace {
+
+constexpr double clueListWidth = 290;
+constexpr double bottomBarOffset = 165;
+
+template <typename View>
+void disposeOf(std::shared_ptr<View>& view)
+{
+    if (view)
+        view->disposeAll();
+    retire(std::exchange(view, nullptr));
+}
+
+} // namespace
+
+GameScreen::GameScreen(DozudazodUruzez& controller, const ScreenLayers& layers)
+    : m_controller(controller)
+    , m_layers(layers)
+{
+}
+
+GameScreen::~GameScreen() = default;
+
+void GameScreen::createKeyboards()
+{
+    m_keyboard = std::make_unique<VirtualKeyboard>(m_controller);
+    m_keyboardP = std::make_unique<VirtualKeyboard>(m_controller, true);
+}
+
+void GameScreen::createSideTabs()
+{
+    m_menuTab = std::make_unique<MenuTab>(m_controller);
+    m_menuTabLeft = std::make_unique<MenuTabLeft>(m_controller);
+    if (AppShell::isHD)
+        m_menuTabHD = std::make_unique<MenuTabHD>(m_controller);
+}
+
+void GameScreen::build(const QString& xml)
+{
+    dispose();
+    readPuzzle(xml);
+    AppShell::useLandscapeBorders();
+    prepareToolBars();
+    m_clueScreen = std::make_shared<ClueScreen>(m_controller, m_document.wordsAcross, m_document.wordsDown);
+    createGame();
+    assembleLandscape();
+    assemblePortrait();
+    placeLandscapeTab(AppShell::myStage().orientation());
+    placeBoard();
+
+    for (const auto& board : {m_searchTable, m_searchTableP})
+        m_boardEvents += board->listen("gameEnd", [this] { gameEnd.raise(); });
+    m_tools->setClue(nullptr, nullptr);
+    m_toolsP->setClue(nullptr, nullptr);
+}
+
+void GameScreen::dispose()
+{
+    m_boardEvents.clear();
+    m_innerGame->removeChildren();
+    m_innerGameP->removeChildren();
+    disposeOf(m_searchTable);
+    disposeOf(m_menu);
+    disposeOf(m_menuIpadP);
+    disposeOf(m_menuIpadP2);
+    disposeOf(m_searchTableP);
+    disposeOf(m_clueScreen);
+}
+
+void GameScreen::attach()
+{
+    m_layers.stageLayer->addChildAt(m_innerGame, 0);
+    m_layers.stagePortrait->addChildAt(m_innerGameP, 0);
+}
+
+void GameScreen::detach()
+{
+    m_innerGame->removeFromParent();
+    m_innerGameP->removeFromParent();
+}
+
+void GameScreen::layOut(Orientation orientation)
+{
+    if (AppShell::myStage().isPortrait())
+        AppShell::usePortraitBorders();
+    else
+        AppShell::useLandscapeBorders();
+
+    if (isBuilt() && AppShell::myStage().isPortrait()) {
+        placeBoard();
+        if (m_menuTabHD)
+            m_menuTabHD->addMenu();
+    } else if (isBuilt()) {
+        placeLandscapeTab(orientation);
+        placeBoard();
+    }
+    if (m_tools)
+        m_tools->resetIt();
+}
+
+void GameScreen::switchClueScreen()
+{
+    if (!isBuilt())
+        return;
+    const bool toOverview = m_searchTableP->parent() != nullptr;
+    if (toOverview) {
+        m_searchTableP->removeFromParent();
+        m_clueScreen->reinit();
+        m_innerGameP->addChildAt(m_clueScreen, 0);
+    } else {
+        m_clueScreen->removeFromParent();
+        m_innerGameP->addChildAt(m_searchTableP, 0);
+    }
+    m_toolsP->infoText().setOverviewMode(toOverview);
+}
+
+void GameScreen::readPuzzle(const QString& xml)
+{
+    m_document = decodeXML(xml);
+    for (WordList* words : {&m_document.wordsAcross, &m_document.wordsDown})
+        std::ranges::stable_sort(*words, {}, [](const auto& word) { return word->no(); });
+}
+
+void GameScreen::prepareToolBars()
+{
+    if (!m_tools) {
+        m_tools = std::make_shared<ToolPanel>(m_controller);
+        m_toolsP = std::make_shared<ToolPanel>(m_controller, true);
+        m_toolsP2 = std::make_shared<ToolPanelPortrait>(m_controller);
+    }
+    m_tools->reset();
+    m_toolsP->reset();
+    m_toolsP2->reset();
+    m_tools->myBulb()->setEnabled(m_document.solutionIncluded);
+    m_toolsP2->myBulb()->setEnabled(m_document.solutionIncluded);
+    if (AppShell::isHD) {
+        m_toolsP2->previous()->deactivate();
+        m_toolsP2->next()->deactivate();
+    }
+}
+
+void GameScreen::createGame()
+{
+    using Port = MenuWrapper::Port;
+    m_searchTable = std::make_shared<SearchTable>(m_controller);
+
+    m_menu = std::make_shared<MenuWrapper>(m_controller, clueListWidth, Port::Landscape, m_menuTab.get());
+    for (const WordList* words : {&m_document.wordsAcross, &m_document.wordsDown}) {
+        for (const auto& word : *words)
+            m_menu->addWord(word);
+    }
+    m_menu->finishInit();
+
+    const auto makePortraitLists = [this](Port port) {
+        auto lists = std::make_shared<MenuWrapper>(m_controller, clueListWidth, port, m_menuTabHD.get());
+        lists->addWordAlt();
+        lists->finishInit();
+        return lists;
+    };
+    if (m_menuTabHD) {
+        m_menuIpadP = makePortraitLists(Port::PortraitTall);
+        m_menuIpadP2 = makePortraitLists(Port::PortraitShort);
+    }
+}
+
+void GameScreen::assembleLandscape()
+{
+    m_innerGame->addChild(m_searchTable);
+    m_menuTab->gpuSprite()->setX(AppShell::screenWidthOrig);
+    m_tools->takeAllClues();
+    m_innerGame->addChild(m_tools);
+    m_innerGame->addChild(m_keyboard->gpuSprite());
+    m_keyboard->gpuSprite()->setVisible(true);
+    SearchTable::considerKeyboard = true;
+}
+
+void GameScreen::assemblePortrait()
+{
+    AppShell::usePortraitBorders();
+    m_searchTableP = m_innerGameP->add<SearchTable>(m_controller, true);
+    if (m_menuTabHD) {
+        m_menuTabHD->gpuSprite()->setX(AppShell::screenHeightOrig);
+        m_innerGameP->addChild(m_menuTabHD->gpuSprite());
+    }
+    m_innerGameP->addChild(m_toolsP);
+    m_innerGameP->addChild(m_keyboardP->gpuSprite());
+    m_keyboardP->gpuSprite()->setVisible(true);
+    m_toolsP2->setY(AppShell::screenWidthOrig - bottomBarOffset - AppShell::viewportstarty);
+    m_innerGameP->addChild(m_toolsP2);
+}
+
+void GameScreen::placeLandscapeTab(Orientation orientation)
+{
+    if (orientation != Orientation::RotatedRight && orientation != Orientation::RotatedLeft)
+        return;
+    SideTab* shown = m_menuTab.get();
+    SideTab* other = m_menuTabLeft.get();
+    if (orientation == Orientation::RotatedRight)
+        std::swap(shown, other);
+    other->gpuSprite()->removeFromParent();
+    constexpr int aboveBoard = 1;
+    m_innerGame->addChildAt(shown->gpuSprite(), aboveBoard);
+    shown->addMenu();
+}
+
+void GameScreen::placeBoard()
+{
+    if (AppShell::myStage().isPortrait()) {
+        AppShell::usePortraitBorders();
+        m_searchTableP->addedToStage();
+    } else {
+        AppShell::useLandscapeBorders();
+        m_searchTable->addedToStage();
+    }
+}
+
+} // namespace dozu

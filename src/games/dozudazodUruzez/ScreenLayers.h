@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+
+namespace dozu {
+
+class ListScreen1;
+
+/// The two copies of the screen in the GPU root. Only the one of the present orientation is visible.
+struct ScreenLayers {
+    SpritePtr stageLayer = std::make_shared<Sprite>();
+    SpritePtr stagePortrait = std::make_shared<Sprite>();
+    /// It lies at the bottom of the portrait layer while no game does.
+    std::shared_ptr<ListScreen1> listview;
+
+    void show(bool portrait) const
+    {
+        stageLayer->setVisible(!portrait);
+        stagePortrait->setVisible(portrait);
+    }
+};
+
+} // namespace dozu

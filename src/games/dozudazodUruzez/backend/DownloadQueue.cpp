@@ -1,0 +1,33 @@
+#include "games/dozudazodUruzez/backend/DownloadQueue.h"
+
+#include <algorithm>
+
+namespace dozu {
+
+bool DownloadQueue::add(const QString& language, double id)
+{
+    if (!m_ids.insert(id).second)
+        return false;
+    m_loadedlists.push_back({language, id});
+    return true;
+}
+
+bool DownloadQueue::remove(double id)
+{
+    return m_ids.erase(id) > 0 && std::erase_if(m_loadedlists, [id](const Entry& entry) { return entry.id == id; }) > 0;
+}
+
+DownloadQueue::Batch DownloadQueue::nextBatch() const
+{
+    if (isEmpty())
+        return {};
+    Batch batch{.language = m_loadedlists.back().language};
+    const auto end = m_loadedlists.rbegin() + std::min(size(), largestBatch);
+    for (auto entry = m_loadedlists.rbegin(); entry != end; ++entry) {
+        if (entry->language == batch.language)
+            batch.ids.push_back(entry->id);
+    }
+    return batch;
+}
+
+} // namespace dozu

@@ -1,0 +1,143 @@
+#include "games/dozudazodUruzez/backend/PuzzleDownloader.h"
+
+#include "games/dozudazodUruzez/backend/BackendEvent.h"
+#include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
+#include "games/dozudazodUruzez/store/PuzzleHandler.h"
+#include "platform/time/Clock.h"
+
+#include <QDebug>
+
+namespace dozu {
+
+PuzzleDownloader::PuzzleDownloader(BackendConnection& connection, ReplyIntake intake, BackendDelegate& delegate,
+                                   EventDispatcher& events)
+    : m_connection(connection)
+    , m_intake(intake)
+    , m_delegate(delegate)
+    , m_events(events)
+{
+}
+
+void PuzzleDownloader::loadedList(const reply::Catalogue& catalogue)
+{
+    PuzzleHandler& store = m_intake.storeOf(catalogue.language);
+    store.setLastRecent(Clock::now());
+
+    const int sizeBefore = m_queue.size();
+    for (const double id : catalogue.ids) {
+        if (!store.gotThisPuzzleAlready(id))
+            m_queue.add(catalogue.language, id);
+    }
+    if (m_queue.size() == sizeBefore)
+        m_events.dispatchEvent(BackendEvent::loadedRecent);
+
+    m_downloadedPuzzlesNo = 0;
+    m_totalPuzzlesNo = m_queue.size();
+    if (!m_queue.isEmpty())
+        loadAllPuzzles();
+    showProgress();
+}
+
+void PuzzleDownloader::loadSinglePuzzle(const QString& language, double id)
+{
+    showProgress();
+    download(BackendRequest(endpoint::catalogue).add("language", language).add("puzzleId", id),
+             [this](const reply::Puzzles& puzzles) { loadedPuzzle(puzzles); });
+}
+
+void PuzzleDownloader::loadAllPuzzles()
+{
+    const DownloadQueue::Batch batch = m_queue.nextBatch();
+    download(BackendRequest(endpoint::puzzles)
+                 .add("language", batch.language)
+                 .addPlainField("puzzlesIds", joinIds(batch.ids)),
+             [this, ids = batch.ids](const reply::Puzzles& puzzles) { loadedPuzzlesAll(puzzles, ids); });
+}
+
+void PuzzleDownloader::download(const BackendRequest& request, std::function<void(const reply::Puzzles&)> onStored)
+{
+    const auto onReply = [this, onStored = std::move(onStored)](const QByteArray& body) {
+        const reply::Puzzles puzzles = reply::decodePuzzles(body);
+        m_intake.processPuzzles(puzzles);
+        --m_requestsInFlight;
+        onStored(puzzles);
+    };
+    const auto onFailure = [this] {
+        --m_requestsInFlight;
+        loaderError2Puz();
+    };
+    const auto onBadReply = [this] {
+        --m_requestsInFlight;
+        m_events.dispatchEvent(BackendEvent::loadedRecent);
+        stopIfIdle();
+    };
+    ++m_requestsInFlight;
+    m_connection.send(request, {onReply, onFailure, onBadReply});
+}
+
+void PuzzleDownloader::loadedPuzzlesAll(const reply::Puzzles& puzzles, const std::vector<double>& requestedIds)
+{
+    // A refused entry leaves the queue as well: asking for it again would bring the same.
+    std::vector<double> answeredIds = puzzles.refusedIds;
+    for (const reply::PuzzleEntry& entry : puzzles.entries)
+        answeredIds.push_back(entry.puzzle.id);
+
+    for (const double id : answeredIds) {
+        if (m_queue.remove(id)) {
+            ++m_downloadedPuzzlesNo;
+            showProgress();
+        }
+    }
+    if (std::ranges::find_first_of(answeredIds, requestedIds) == answeredIds.end()) {
+        qWarning() << "A reply brought none of the" << requestedIds.size() << "puzzles asked for";
+        loaderError2Puz();
+        return;
+    }
+    goOnOrFinish();
+    m_retriggerAmount = retriesAfterSuccess;
+}
+
+void PuzzleDownloader::loadedPuzzle(const reply::Puzzles& puzzles)
+{
+    if (!puzzles.entries.empty()) {
+        ++m_downloadedPuzzlesNo;
+        showProgress();
+    }
+    goOnOrFinish();
+}
+
+void PuzzleDownloader::loaderError2Puz()
+{
+    if (!m_queue.isEmpty() && m_retriggerAmount > 0) {
+        --m_retriggerAmount;
+        loadAllPuzzles();
+    }
+    showProgress();
+    stopIfIdle();
+}
+
+void PuzzleDownloader::goOnOrFinish()
+{
+    if (!m_queue.isEmpty()) {
+        loadAllPuzzles();
+        return;
+    }
+    m_events.dispatchEvent(BackendEvent::puzzlesUpdated);
+    m_delegate.resortPuzzleList(true);
+    m_delegate.resortProviderList();
+}
+
+void PuzzleDownloader::stopIfIdle()
+{
+    if (m_requestsInFlight > 0)
+        return;
+    m_events.dispatchEvent(BackendEvent::puzzlesUpdated);
+    m_delegate.resortPuzzleList(false);
+}
+
+void PuzzleDownloader::showProgress()
+{
+    m_delegate.showDownloadProgress(m_totalPuzzlesNo, m_downloadedPuzzlesNo);
+}
+
+} // namespace dozu

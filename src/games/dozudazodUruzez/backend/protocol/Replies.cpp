@@ -1,0 +1,305 @@
+#include "games/dozudazodUruzez/backend/protocol/Replies.h"
+
+#include "games/dozudazodUruzez/backend/protocol/BackendRequest.h"
+#include "games/dozudazodUruzez/backend/protocol/FormReply.h"
+#include "games/dozudazodUruzez/model/PuzzleDocument.h"
+#include "platform/codec/DecodeError.h"
+#include "platform/codec/Xml.h"
+
+#include <QDebug>
+
+namespace dozu::reply {
+
+namespace {
+
+constexpr int largestInteger = std::numeric_limits<int>::max();
+constexpr int hardestDifficulty = 7;
+
+/// Whole numbers up to here are exact in a double.
+constexpr double largestId = 9007199254740991;
+
+/// The end of the year 9999.
+constexpr double latestTime = 253402300800000;
+
+std::optional<double> within(std::optional<double> number, double lowest, double highest)
+{
+    return number && *number >= lowest && *number <= highest ? number : std::nullopt;
+}
+
+/// Negative ids are those of imported puzzles and their constructor, which no reply may reach.
+std::optional<double> readId(const FormReply& form, const QString& key)
+{
+    const auto id = within(form.number(key), 0, largestId);
+    return id && *id == std::floor(*id) && !form.text(key).isEmpty() ? id : std::nullopt;
+}
+
+std::optional<double> readTime(const FormReply& form, const QString& key)
+{
+    return within(form.number(key), 0, latestTime);
+}
+
+/// The count that the reply announces, cut off at the first entry whose key is missing.
+int boundedCount(const FormReply& form, const char* countKey, const QString& keyPattern)
+{
+    const int announced = clampedInteger(form.number(countKey).value_or(0), 0, largestInteger);
+    int count = 0;
+    while (count < announced && form.has(keyPattern.arg(count)))
+        ++count;
+    return count;
+}
+
+QString requiredText(const FormReply& form, const QString& key)
+{
+    if (!form.has(key))
+        throw DecodeError("it has no " + key);
+    return form.text(key);
+}
+
+template <typename T>
+T required(const std::optional<T>& value, const char* what)
+{
+    if (!value)
+        throw DecodeError(QString("it has no valid ") + what);
+    return *value;
+}
+
+/// Runs `read` and tells whether it accepted its entry.
+bool tryEntry(const char* kind, int index, const std::function<void()>& read)
+{
+    try {
+        read();
+        return true;
+    } catch (const DecodeError& error) {
+        qWarning() << "The reply's" << kind << index << "was skipped:" << error.what();
+        return false;
+    }
+}
+
+ProviderStatistics readProviderStatistics(const FormReply& entry)
+{
+    return {.id = required(readId(entry, "id"), "constructor id"),
+            .sumRatings = entry.number("sumRatings"),
+            .noRatings = entry.number("noRatings"),
+            .puzzlesProvidedNo = within(entry.number("puzzlesProvidedNo"), 0, largestInteger),
+            .numberOfSubscribers = entry.number("numberOfSubscribers"),
+            .noPuzzlesPlayedWeekly = entry.number("noPuzzlesPlayedWeekly"),
+            .noPuzzlesFinishedWeekly = entry.number("noPuzzlesFinishedWeekly"),
+            .noPuzzlesNewLastWeek = entry.number("noPuzzlesNewLastWeek"),
+            .popularity = entry.number("popularity"),
+            .lastPublication = readTime(entry, "lastPublication"),
+            .numberOfPlayAllTime = entry.number("numberOfPlayAllTime"),
+            .history = entry.optionalText("history")};
+}
+
+ProviderFields readProvider(const FormReply& entry)
+{
+    const ProviderStatistics statistics = readProviderStatistics(entry);
+    return {.id = statistics.id,
+            .denotation = entry.unescaped("denotation"),
+            .country = entry.optionalText("country"),
+            .slogan = entry.optionalText("slogan"),
+            .website = entry.optionalText("website"),
+            .facebook = entry.optionalText("facebook"),
+            .twitter = entry.optionalText("twitter"),
+            .info = entry.optionalText("info"),
+            .averageRating = statistics.sumRatings.value_or(0),
+            .noRatings = statistics.noRatings.value_or(0),
+            .puzzlesProvidedNo = static_cast<int>(statistics.puzzlesProvidedNo.value_or(0)),
+            .providerSince = readTime(entry, "providerSince").value_or(0),
+            .numberOfSubscribers = statistics.numberOfSubscribers.value_or(0),
+            .noPuzzlesPlayedWeekly = statistics.noPuzzlesPlayedWeekly.value_or(0),
+            .noPuzzlesFinishedWeekly = statistics.noPuzzlesFinishedWeekly.value_or(0),
+            .pictureId = entry.number("pictureId").value_or(0),
+            .noPuzzlesNewLastWeek = statistics.noPuzzlesNewLastWeek.value_or(0),
+            .popularity = statistics.popularity.value_or(0),
+            .languages = entry.unescaped("languages"),
+            .lastPublication = statistics.lastPublication.value_or(0),
+            .popularityHistory = statistics.history,
+            .numberOfPlayAllTime = statistics.numberOfPlayAllTime.value_or(0)};
+}
+
+template <typename Entry>
+std::vector<Entry> decodeProviderEntries(const QByteArray& body, Entry (*read)(const FormReply&))
+{
+    const FormReply form(body);
+    std::vector<Entry> entries;
+    const int count = boundedCount(form, "providersFoundNo", "provider%1id");
+    for (int index = 0; index < count; ++index)
+        tryEntry("constructor", index, [&] { entries.push_back(read(form.entry("provider", index))); });
+    return entries;
+}
+
+PuzzleStatistics readPuzzleStatistics(const FormReply& entry)
+{
+    return {.id = required(readId(entry, "id"), "id"),
+            .avgRatingSum = entry.number("avgRatingSum"),
+            .noComments = entry.number("noComments"),
+            .noRatings = entry.number("noRatings"),
+            .downloadDate = readTime(entry, "downloadDate"),
+            .stars = {entry.number("stars1"), entry.number("stars2"), entry.number("stars3"), entry.number("stars4"),
+                      entry.number("stars5")}};
+}
+
+int readSide(const FormReply& entry, const char* key)
+{
+    return static_cast<int>(required(within(entry.number(key), 1, PuzzleDocument::largestSide), key));
+}
+
+QString readXml(const FormReply& entry)
+{
+    QString text = entry.unescaped("xml");
+    xml::parse(text);
+    return text;
+}
+
+/// Cut or filled up to the size of the grid, on which those who draw it rely.
+QStringList readThumbnail(const FormReply& entry, int width, int height)
+{
+    QStringList rows = entry.list("thumbnail");
+    rows.resize(height);
+    for (QString& row : rows)
+        row.resize(width, u'1');
+    return rows;
+}
+
+PuzzleFields readPuzzle(const FormReply& entry, const QString& language)
+{
+    const PuzzleStatistics statistics = readPuzzleStatistics(entry);
+    const int width = readSide(entry, "width");
+    const int height = readSide(entry, "height");
+    return {.id = statistics.id,
+            .xml = readXml(entry),
+            .width = width,
+            .height = height,
+            .publishDate = required(readTime(entry, "publishDate"), "date"),
+            .title = entry.unescaped("title"),
+            .type = entry.unescaped("type"),
+            .authorname = entry.unescaped("authorname"),
+            .difficulty = clampedInteger(entry.number("difficulty").value_or(0), 0, hardestDifficulty),
+            .language = language,
+            .thumbnail = readThumbnail(entry, width, height),
+            .avgRating = statistics.avgRatingSum.value_or(0),
+            .noComments = statistics.noComments.value_or(0),
+            .noRatings = statistics.noRatings.value_or(0),
+            .info = entry.optionalText("info"),
+            .downloadDate = statistics.downloadDate.value_or(1),
+            .stars1 = statistics.stars[0].value_or(0),
+            .stars2 = statistics.stars[1].value_or(0),
+            .stars3 = statistics.stars[2].value_or(0),
+            .stars4 = statistics.stars[3].value_or(0),
+            .stars5 = statistics.stars[4].value_or(0),
+            .solutionIncluded = entry.flag("solution")};
+}
+
+PuzzleEntry readPuzzleEntry(const FormReply& form, int index, const QString& language)
+{
+    const FormReply puzzle = form.entry("puzzle", index);
+    PuzzleEntry entry{readPuzzle(puzzle, language), readProvider(form.entry("provider", index))};
+    if (const double drawId = readId(puzzle, "prizeDrawId").value_or(0); drawId != 0) {
+        const FormReply draw = form.entry("prizeDraw", index);
+        entry.prizedraw = {.id = drawId,
+                           .language = language,
+                           .info = draw.optionalText("info"),
+                           .deadLine = readTime(draw, "deadLine").value_or(0)};
+    }
+    return entry;
+}
+
+struct ScoreKeys {
+    QString name;
+    QString score;
+    QString time;
+    QString timestamp;
+};
+
+ScoreRow readScoreRow(const FormReply& form, const ScoreKeys& keys)
+{
+    const QStringList secondsAndFaults = form.text(keys.time).split(listSeparator);
+    return {.name = form.text(keys.name),
+            .score = form.number(keys.score).value_or(0),
+            .faults = FormReply::toNumber(secondsAndFaults.value(1)).value_or(0),
+            .seconds = FormReply::toNumber(secondsAndFaults.value(0)).value_or(0),
+            .timestamp = readTime(form, keys.timestamp).value_or(0)};
+}
+
+} // namespace
+
+Catalogue decodeCatalogue(const QByteArray& body)
+{
+    const FormReply form(body);
+    const QString idKey = "p%1uzzle";
+    Catalogue catalogue{.language = form.unescaped("language")};
+    const int count = boundedCount(form, "puzzlesFoundNo", idKey);
+    for (int index = 0; index < count; ++index)
+        tryEntry("puzzle", index, [&] { catalogue.ids.push_back(required(readId(form, idKey.arg(index)), "id")); });
+    return catalogue;
+}
+
+std::vector<ProviderFields> decodeProviders(const QByteArray& body)
+{
+    return decodeProviderEntries(body, readProvider);
+}
+
+std::vector<ProviderStatistics> decodeProviderStatistics(const QByteArray& body)
+{
+    return decodeProviderEntries(body, readProviderStatistics);
+}
+
+Puzzles decodePuzzles(const QByteArray& body)
+{
+    const FormReply form(body);
+    Puzzles puzzles{.language = form.unescaped("language")};
+    for (int index = 0; form.entry("puzzle", index).has("id"); ++index) {
+        if (tryEntry("puzzle", index,
+                     [&] { puzzles.entries.push_back(readPuzzleEntry(form, index, puzzles.language)); }))
+            continue;
+        if (const auto id = readId(form.entry("puzzle", index), "id"))
+            puzzles.refusedIds.push_back(*id);
+    }
+    return puzzles;
+}
+
+PuzzleUpdates decodePuzzleStatistics(const QByteArray& body)
+{
+    const FormReply form(body);
+    PuzzleUpdates updates{.language = form.unescaped("language")};
+    for (int index = 0; form.entry("puzzle", index).has("id"); ++index)
+        tryEntry("puzzle", index,
+                 [&] { updates.entries.push_back(readPuzzleStatistics(form.entry("puzzle", index))); });
+    return updates;
+}
+
+Scores decodeScores(const QByteArray& body)
+{
+    const FormReply form(body);
+    Scores scores{.tableId = requiredText(form, "theID")};
+    HighScoreTable& table = scores.table;
+    table.position = clampedInteger(std::floor(form.number("position").value_or(-1)), -1, largestInteger - 1);
+    if (table.position >= 0)
+        table.ownRow = readScoreRow(form, {"myName", "myScore", "myTime", "myTimestampy"});
+
+    const int count = boundedCount(form, "cant", "name%1");
+    for (int index = 0; index < count; ++index) {
+        const QString n = QString::number(index);
+        table.rows.push_back(readScoreRow(form, {"name" + n, "score" + n, "time" + n, "timestampy" + n}));
+    }
+    return scores;
+}
+
+Comments decodeComments(const QByteArray& body)
+{
+    const FormReply form(body);
+    Comments list{.puzzleId = requiredText(form, "puzzleId")};
+    const int count = boundedCount(form, "cant", "comment%1");
+    for (int index = 0; index < count; ++index) {
+        const QString n = QString::number(index);
+        list.comments.push_back({.name = QString::number(index + 1) + ". " + form.unescaped("name" + n),
+                                 .text = form.unescaped("comment" + n),
+                                 .time = readTime(form, "time" + n).value_or(0),
+                                 .location = form.unescaped("location" + n),
+                                 .answer = form.unescaped("answer" + n)});
+    }
+    return list;
+}
+
+} // namespace dozu::reply

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "games/dozudazodUruzez/backend/HighScoreTable.h"
+#include "games/dozudazodUruzez/model/APuzzleObject.h"
+#include "games/dozudazodUruzez/model/PuzzleComment.h"
+
+#include <array>
+#include <optional>
+
+/// The backend's replies as checked values. The decoders touch no store and throw `DecodeError` for a body that is
+/// no form. Every number that comes out is finite, and an entry that makes no sense is logged and left out.
+namespace dozu::reply {
+
+struct Catalogue {
+    QString language;
+    std::vector<double> ids;
+};
+
+/// A number that the reply lacks is none here, so that the stored one can stay.
+struct ProviderStatistics {
+    double id = 0;
+    std::optional<double> sumRatings;
+    std::optional<double> noRatings;
+    std::optional<double> puzzlesProvidedNo;
+    std::optional<double> numberOfSubscribers;
+    std::optional<double> noPuzzlesPlayedWeekly;
+    std::optional<double> noPuzzlesFinishedWeekly;
+    std::optional<double> noPuzzlesNewLastWeek;
+    std::optional<double> popularity;
+    std::optional<double> lastPublication;
+    std::optional<double> numberOfPlayAllTime;
+    QString history;
+};
+
+struct PuzzleStatistics {
+    double id = 0;
+    std::optional<double> avgRatingSum;
+    std::optional<double> noComments;
+    std::optional<double> noRatings;
+    std::optional<double> downloadDate;
+    std::array<std::optional<double>, 5> stars;
+};
+
+struct PuzzleUpdates {
+    QString language;
+    std::vector<PuzzleStatistics> entries;
+};
+
+struct PuzzleEntry {
+    PuzzleFields puzzle; ///< Without `source` and `prizedraw`; the user's own fields have their defaults.
+    ProviderFields provider;
+    std::optional<PrizedrawFields> prizedraw;
+};
+
+struct Puzzles {
+    QString language;
+    std::vector<PuzzleEntry> entries;
+    std::vector<double> refusedIds; ///< Of the entries that were left out.
+};
+
+struct Scores {
+    QString tableId;
+    HighScoreTable table;
+};
+
+struct Comments {
+    QString puzzleId;
+    std::vector<PuzzleComment> comments;
+};
+
+Catalogue decodeCatalogue(const QByteArray& body);
+std::vector<ProviderFields> decodeProviders(const QByteArray& body);
+std::vector<ProviderStatistics> decodeProviderStatistics(const QByteArray& body);
+Puzzles decodePuzzles(const QByteArray& body);
+PuzzleUpdates decodePuzzleStatistics(const QByteArray& body);
+
+/// These two also throw when the reply does not say what it belongs to.
+Scores decodeScores(const QByteArray& body);
+Comments decodeComments(const QByteArray& body);
+
+} // namespace dozu::reply

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "games/dozudazodUruzez/listScreen/ListScreenMode.h"
+#include "platform/display/Sprite.h"
+
+namespace dozu {
+
+class DozudazodUruzez;
+class PuzzleProvider;
+
+/// The main screen.
+class ListScreen1 : public Sprite {
+public:
+    explicit ListScreen1(DozudazodUruzez&) {}
+
+    static ListScreenMode myStatus() { return ListScreenMode::Puzzles; }
+    static std::shared_ptr<PuzzleProvider> shownProviderProfile() { return nullptr; }
+
+    void setStatus(ListScreenMode) {}
+    void resort(bool = false, bool = false) {}
+    void resortProviders(bool = false, bool = false) {}
+    void reinit(bool) {}
+    void reinitInfo(bool = false) {}
+    void refresh() {}
+    void showDownloadProgress(int, int) {}
+};
+
+} // namespace dozu
