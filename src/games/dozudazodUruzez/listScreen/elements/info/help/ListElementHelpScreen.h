@@ -1,0 +1,19 @@
+#pragma once
+
+#include "games/dozudazodUruzez/listScreen/elements/PooledListElement.h"
+
+namespace dozu {
+
+/// A slot of the help.
+class ListElementHelpScreen : public PooledListElement {
+public:
+    explicit ListElementHelpScreen(DozudazodUruzez& controller);
+
+    ListElementPtr makeHeaderSlot() const override;
+    ListItem itemAt(int no) const override;
+
+private:
+    Recipe contentRecipe(const ListItem& item, int no) const override;
+};
+
+} // namespace dozu
