@@ -78,13 +78,14 @@ void GroupedList::reDoAlphabet()
 
         // Accented initials sort among the plain ones, so a letter can come back after another.
         const QString letter = initialOf(header->category);
-        auto entry = std::ranges::find(index, letter, &LetterEntry::letter);
+        auto entry = std::ranges::find(index, letter, &LetterIndexEntry::letter);
         if (entry == index.end())
             entry = index.insert(entry, {letter, position});
         if (ScreenMetrics::isHD && isRecord(m_dateSortedList[position + 1]))
             entry->tabletPosition = recordsAbove;
     }
-    std::ranges::sort(index, std::less(), [this](const LetterEntry& entry) { return m_nameOrder.keyOf(entry.letter); });
+    std::ranges::sort(index, std::less(),
+                      [this](const LetterIndexEntry& entry) { return m_nameOrder.keyOf(entry.letter); });
     m_alphabetLeiste = std::move(index);
 }
 

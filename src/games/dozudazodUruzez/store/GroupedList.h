@@ -12,17 +12,17 @@ namespace dozu {
 enum class SortDirection { DESC, ASC };
 
 /// One letter of the letter index. Positions count from 0.
-struct LetterEntry {
+struct LetterIndexEntry {
     QString letter;
     /// Of the letter's first header in the flat list.
     int position = 0;
     /// Of a record under that letter in the tablet list; -1 when there is none.
     int tabletPosition = -1;
 
-    bool operator==(const LetterEntry&) const = default;
+    bool operator==(const LetterIndexEntry&) const = default;
 };
 
-using LetterIndex = std::vector<LetterEntry>;
+using LetterIndex = std::vector<LetterIndexEntry>;
 
 /// What the puzzle list and the constructor list share: a flat list of headers, records and notices, on tablets a
 /// second list of its records alone, and a letter index. Rows are numbered from 1.
