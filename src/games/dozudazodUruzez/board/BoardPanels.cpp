@@ -36,11 +36,11 @@ Viewport::Room BoardPanels::room() const
             .solutionKey = showsKey ? solutionKeyRoom : 0};
 }
 
-LetterEntry::Tool BoardPanels::tool(bool portrait) const
+LetterInput::Tool BoardPanels::tool(bool portrait) const
 {
     const bool isPencil =
         portrait ? m_controller.myToolsP2()->myPencil()->status() : m_controller.myTools()->myPencil()->status();
-    return isPencil ? LetterEntry::Tool::Pencil : LetterEntry::Tool::Pen;
+    return isPencil ? LetterInput::Tool::Pencil : LetterInput::Tool::Pen;
 }
 
 StopWatchWrapper& BoardPanels::timer() const

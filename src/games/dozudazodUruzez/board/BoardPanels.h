@@ -2,7 +2,7 @@
 
 #include "games/dozudazodUruzez/board/Viewport.h"
 #include "games/dozudazodUruzez/board/rules/Cursor.h"
-#include "games/dozudazodUruzez/board/rules/LetterEntry.h"
+#include "games/dozudazodUruzez/board/rules/LetterInput.h"
 
 namespace dozu {
 
@@ -17,7 +17,7 @@ public:
 
     /// The free area of the present orientation.
     Viewport::Room room() const;
-    LetterEntry::Tool tool(bool portrait) const;
+    LetterInput::Tool tool(bool portrait) const;
     StopWatchWrapper& timer() const;
 
     /// Shows the cursor's clues in the clue lists, in the clue bars, and in the clue overview.

@@ -52,7 +52,7 @@ struct SearchTable::Shared {
 
     Grid grid;
     Cursor cursor{grid, habits->lastAcross};
-    LetterEntry entry{grid};
+    LetterInput input{grid};
     BoardPanels panels;
     std::shared_ptr<GridView> view;
 };
@@ -120,7 +120,7 @@ BoardSnapshot SearchTable::snapshot() const
 
 void SearchTable::restore(const PuzzleState& state)
 {
-    m_shared->entry.restore(state);
+    m_shared->input.restore(state);
     drawWholeChars();
     recheckAll();
     feedBoxes();
@@ -196,11 +196,11 @@ void SearchTable::charInput(const QString& letter)
     const auto square = selectedCell();
     if (!square || letter.size() != 1)
         return;
-    const LetterEntry::Tool tool = m_shared->panels.tool(m_isPortrait);
-    if (tool == LetterEntry::Tool::Pencil)
+    const LetterInput::Tool tool = m_shared->panels.tool(m_isPortrait);
+    if (tool == LetterInput::Tool::Pencil)
         Sounds::playWriting();
-    m_shared->entry.type(*square, letter.front(), tool);
-    m_shared->panels.showUndoState(m_shared->entry.undoList());
+    m_shared->input.type(*square, letter.front(), tool);
+    m_shared->panels.showUndoState(m_shared->input.undoList());
     redrawChar(*square);
     checkDone();
     skipEvent();
@@ -211,8 +211,8 @@ void SearchTable::delEvent()
     const auto square = selectedCell();
     if (!square)
         return;
-    m_shared->entry.erase(*square);
-    m_shared->panels.showUndoState(m_shared->entry.undoList());
+    m_shared->input.erase(*square);
+    m_shared->panels.showUndoState(m_shared->input.undoList());
     redrawChar(*square);
     showMove(m_shared->cursor.retreat(chosenWalkRules()));
 }
@@ -220,7 +220,7 @@ void SearchTable::delEvent()
 void SearchTable::sonderPencil()
 {
     if (const Word* word = activeWord()) {
-        m_shared->entry.inkWord(*word);
+        m_shared->input.inkWord(*word);
         drawWholeChars();
         concludeChange();
     }
@@ -228,7 +228,7 @@ void SearchTable::sonderPencil()
 
 void SearchTable::sonderPencilMax()
 {
-    m_shared->entry.inkAll();
+    m_shared->input.inkAll();
     drawWholeChars();
     recheckAll();
     concludeChange();
@@ -236,7 +236,7 @@ void SearchTable::sonderPencilMax()
 
 void SearchTable::autoSolveLetter()
 {
-    if (const auto square = selectedCell(); square && m_shared->entry.hint(*square)) {
+    if (const auto square = selectedCell(); square && m_shared->input.hint(*square)) {
         redrawChar(*square);
         concludeChange();
     }
@@ -245,7 +245,7 @@ void SearchTable::autoSolveLetter()
 void SearchTable::autoSolveWord()
 {
     if (const Word* word = activeWord()) {
-        m_shared->entry.hintWord(*word);
+        m_shared->input.hintWord(*word);
         drawWholeChars();
         concludeChange();
     }
@@ -253,18 +253,18 @@ void SearchTable::autoSolveWord()
 
 void SearchTable::undo()
 {
-    showUndone(m_shared->entry.undo());
+    showUndone(m_shared->input.undo());
 }
 
 void SearchTable::redo()
 {
-    showUndone(m_shared->entry.redo());
+    showUndone(m_shared->input.redo());
 }
 
 void SearchTable::clearAll()
 {
-    m_shared->entry.clearAll();
-    m_shared->panels.showUndoState(m_shared->entry.undoList());
+    m_shared->input.clearAll();
+    m_shared->panels.showUndoState(m_shared->input.undoList());
     drawWholeChars();
     considerKeyboard = true;
     keyboardOn();
@@ -274,8 +274,8 @@ void SearchTable::clearAll()
 
 void SearchTable::solveAll()
 {
-    const bool isSolved = m_shared->entry.solveAll();
-    m_shared->panels.showUndoState(m_shared->entry.undoList());
+    const bool isSolved = m_shared->input.solveAll();
+    m_shared->panels.showUndoState(m_shared->input.undoList());
     if (!isSolved)
         return;
     drawWholeChars();
@@ -350,7 +350,7 @@ void SearchTable::showUndone(std::optional<QPoint> square)
 {
     if (!square)
         return;
-    m_shared->panels.showUndoState(m_shared->entry.undoList());
+    m_shared->panels.showUndoState(m_shared->input.undoList());
     redrawChar(*square);
     showMove(square != selectedCell() && m_shared->cursor.select(*square));
     checkDone();
@@ -390,7 +390,7 @@ void SearchTable::checkDone()
 
 void SearchTable::checkEnding()
 {
-    if (m_shared->entry.checkEnding())
+    if (m_shared->input.checkEnding())
         dispatchEvent("gameEnd");
 }
 

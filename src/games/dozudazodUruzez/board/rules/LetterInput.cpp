@@ -1,27 +1,27 @@
-#include "games/dozudazodUruzez/board/rules/LetterEntry.h"
+#include "games/dozudazodUruzez/board/rules/LetterInput.h"
 
 #include <utility>
 
 namespace dozu {
 
-LetterEntry::LetterEntry(Grid& grid)
+LetterInput::LetterInput(Grid& grid)
     : m_grid(grid)
 {
 }
 
-void LetterEntry::type(QPoint square, QChar letter, Tool tool)
+void LetterInput::type(QPoint square, QChar letter, Tool tool)
 {
     UndoList::Letters letters = lettersAt(square);
     (tool == Tool::Pen ? letters.pen : letters.pencil) = letter;
     writeUndoably(letters);
 }
 
-void LetterEntry::erase(QPoint square)
+void LetterInput::erase(QPoint square)
 {
     writeUndoably({square, TableCell::blank, TableCell::blank});
 }
 
-void LetterEntry::inkWord(const Word& word)
+void LetterInput::inkWord(const Word& word)
 {
     for (int i = 0; i < word.length(); ++i) {
         TableCell& cell = m_grid.at(word.square(i));
@@ -31,7 +31,7 @@ void LetterEntry::inkWord(const Word& word)
     }
 }
 
-void LetterEntry::inkAll()
+void LetterInput::inkAll()
 {
     for (TableCell& cell : m_grid.cells()) {
         if (cell.tempChar() != TableCell::blank)
@@ -39,7 +39,7 @@ void LetterEntry::inkAll()
     }
 }
 
-bool LetterEntry::hint(QPoint square)
+bool LetterInput::hint(QPoint square)
 {
     TableCell& cell = m_grid.at(square);
     if (cell.isCorrect())
@@ -48,13 +48,13 @@ bool LetterEntry::hint(QPoint square)
     return true;
 }
 
-void LetterEntry::hintWord(const Word& word)
+void LetterInput::hintWord(const Word& word)
 {
     for (int i = 0; i < word.length(); ++i)
         hint(word.square(i));
 }
 
-void LetterEntry::clearAll()
+void LetterInput::clearAll()
 {
     m_undoList.clear();
     for (TableCell& cell : m_grid.cells())
@@ -62,7 +62,7 @@ void LetterEntry::clearAll()
     m_hasEnded = false;
 }
 
-bool LetterEntry::solveAll()
+bool LetterInput::solveAll()
 {
     m_undoList.clear();
     if (!m_grid.puzzle().solutionIncluded)
@@ -73,24 +73,24 @@ bool LetterEntry::solveAll()
     return true;
 }
 
-void LetterEntry::restore(const PuzzleState& state)
+void LetterInput::restore(const PuzzleState& state)
 {
     m_grid.restore(state);
     m_hasEnded = m_grid.isComplete();
 }
 
-bool LetterEntry::checkEnding()
+bool LetterInput::checkEnding()
 {
     return m_grid.isComplete() && !std::exchange(m_hasEnded, true);
 }
 
-UndoList::Letters LetterEntry::lettersAt(QPoint square) const
+UndoList::Letters LetterInput::lettersAt(QPoint square) const
 {
     const TableCell& cell = m_grid.at(square);
     return {square, cell.character(), cell.tempChar()};
 }
 
-std::optional<QPoint> LetterEntry::apply(const std::optional<UndoList::Letters>& letters)
+std::optional<QPoint> LetterInput::apply(const std::optional<UndoList::Letters>& letters)
 {
     if (!letters)
         return {};
@@ -98,14 +98,14 @@ std::optional<QPoint> LetterEntry::apply(const std::optional<UndoList::Letters>&
     return letters->square;
 }
 
-void LetterEntry::write(const UndoList::Letters& letters)
+void LetterInput::write(const UndoList::Letters& letters)
 {
     TableCell& cell = m_grid.at(letters.square);
     cell.setCharacter(letters.pen);
     cell.setTempChar(letters.pencil);
 }
 
-void LetterEntry::writeUndoably(const UndoList::Letters& letters)
+void LetterInput::writeUndoably(const UndoList::Letters& letters)
 {
     const UndoList::Letters before = lettersAt(letters.square);
     write(letters);

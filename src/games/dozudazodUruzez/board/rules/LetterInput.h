@@ -6,11 +6,11 @@
 namespace dozu {
 
 /// Every change that the player makes to the grid's letters, and the one moment at which they end the game.
-class LetterEntry {
+class LetterInput {
 public:
     enum class Tool { Pen, Pencil };
 
-    explicit LetterEntry(Grid& grid);
+    explicit LetterInput(Grid& grid);
 
     // These can be undone.
 

@@ -1,4 +1,4 @@
-#include "games/dozudazodUruzez/board/rules/LetterEntry.h"
+#include "games/dozudazodUruzez/board/rules/LetterInput.h"
 
 #include "games/dozudazodUruzez/board/rules/LetterBoxes.h"
 #include "games/dozudazodUruzez/model/PuzzleState.h"
@@ -9,8 +9,8 @@
 namespace dozu {
 namespace {
 
-constexpr auto pen = LetterEntry::Tool::Pen;
-constexpr auto pencil = LetterEntry::Tool::Pencil;
+constexpr auto pen = LetterInput::Tool::Pen;
+constexpr auto pencil = LetterInput::Tool::Pencil;
 
 struct Game {
     explicit Game(bool withSolution = true)
@@ -20,11 +20,11 @@ struct Game {
     }
 
     /// One letter per square in reading order; a blank leaves the square alone.
-    void write(const QString& letters, LetterEntry::Tool tool = pen)
+    void write(const QString& letters, LetterInput::Tool tool = pen)
     {
         for (int i = 0; i < letters.size(); ++i) {
             if (letters[i] != u' ')
-                entry.type({i % grid.width(), i / grid.width()}, letters[i], tool);
+                input.type({i % grid.width(), i / grid.width()}, letters[i], tool);
         }
     }
 
@@ -32,105 +32,105 @@ struct Game {
     const Word& cat() const { return *grid.words(true).front(); }
 
     Grid grid;
-    LetterEntry entry{grid};
+    LetterInput input{grid};
 };
 
-TEST(LetterEntry, UndoAndRedoFollowTheLetterRules)
+TEST(LetterInput, UndoAndRedoFollowTheLetterRules)
 {
     Game game;
     game.write("XA");
-    game.entry.type({2, 0}, u'P', pencil);
-    game.entry.erase({2, 0});
+    game.input.type({2, 0}, u'P', pencil);
+    game.input.erase({2, 0});
 
-    EXPECT_EQ(game.entry.undo(), QPoint(2, 0));
+    EXPECT_EQ(game.input.undo(), QPoint(2, 0));
     EXPECT_EQ(game.grid.at({2, 0}).tempChar(), u'P');
-    while (game.entry.undo()) {
+    while (game.input.undo()) {
     }
     EXPECT_EQ(game.letters(), " A    ") << "the correct letter stays";
     EXPECT_EQ(game.grid.at({2, 0}).tempChar(), TableCell::blank);
     EXPECT_EQ(game.grid.faultsStatistics(), 1);
 
-    EXPECT_EQ(game.entry.redo(), QPoint(0, 0));
+    EXPECT_EQ(game.input.redo(), QPoint(0, 0));
     EXPECT_EQ(game.letters(), "XA    ");
     game.write("   Y");
-    EXPECT_FALSE(game.entry.redo()) << "a new letter drops the rest";
-    game.entry.clearAll();
-    EXPECT_FALSE(game.entry.undo());
+    EXPECT_FALSE(game.input.redo()) << "a new letter drops the rest";
+    game.input.clearAll();
+    EXPECT_FALSE(game.input.undo());
 }
 
-TEST(LetterEntry, InkingAWordDropsWrongLettersButNoneThatMayBeRight)
+TEST(LetterInput, InkingAWordDropsWrongLettersButNoneThatMayBeRight)
 {
     for (const bool withSolution : {true, false}) {
         Game game(withSolution);
         game.write(" XT");
         game.write("C  P", pencil);
-        game.entry.inkWord(game.cat());
+        game.input.inkWord(game.cat());
         EXPECT_EQ(game.letters(), withSolution ? "C T   " : "CXT   ");
     }
 }
 
-TEST(LetterEntry, InkingEverythingLeavesSquaresWithoutPencil)
+TEST(LetterInput, InkingEverythingLeavesSquaresWithoutPencil)
 {
     Game game;
     game.write("CXY");
     game.write("Q T  P", pencil);
-    game.entry.inkAll();
+    game.input.inkAll();
     EXPECT_EQ(game.letters(), "CXT  P");
 }
 
-TEST(LetterEntry, HintsAndMistakesAreCounted)
+TEST(LetterInput, HintsAndMistakesAreCounted)
 {
     Game game;
     game.write("CX O");
-    EXPECT_FALSE(game.entry.hint({0, 0}));
+    EXPECT_FALSE(game.input.hint({0, 0}));
     EXPECT_FALSE(game.grid.isFinished(game.cat()));
-    game.entry.hintWord(game.cat());
+    game.input.hintWord(game.cat());
 
     EXPECT_TRUE(game.grid.isFinished(game.cat()));
     EXPECT_EQ(game.grid.letterStatistics(), (LetterStatistics{.found = 2, .counted = 4, .hinted = 2}));
     EXPECT_EQ(game.grid.faultsStatistics(), 1);
 }
 
-TEST(LetterEntry, OnlyThePlayerEndsAGameAndOnlyOnce)
+TEST(LetterInput, OnlyThePlayerEndsAGameAndOnlyOnce)
 {
     Game game;
     game.write("CATO X");
-    EXPECT_FALSE(game.entry.checkEnding());
+    EXPECT_FALSE(game.input.checkEnding());
     game.write("     O");
-    EXPECT_TRUE(game.entry.checkEnding());
-    EXPECT_FALSE(game.entry.checkEnding());
+    EXPECT_TRUE(game.input.checkEnding());
+    EXPECT_FALSE(game.input.checkEnding());
 
     Game reopened;
-    reopened.entry.restore(PuzzleState::createNew(game.grid.snapshot()));
-    EXPECT_FALSE(reopened.entry.checkEnding());
+    reopened.input.restore(PuzzleState::createNew(game.grid.snapshot()));
+    EXPECT_FALSE(reopened.input.checkEnding());
 
     Game solved;
-    EXPECT_TRUE(solved.entry.solveAll());
+    EXPECT_TRUE(solved.input.solveAll());
     EXPECT_EQ(solved.letters(), "CATO O");
-    EXPECT_FALSE(solved.entry.checkEnding());
-    solved.entry.clearAll();
+    EXPECT_FALSE(solved.input.checkEnding());
+    solved.input.clearAll();
     solved.write("CATO O");
-    EXPECT_TRUE(solved.entry.checkEnding()) << "a cleared puzzle is a new game";
+    EXPECT_TRUE(solved.input.checkEnding()) << "a cleared puzzle is a new game";
 
     Game withoutSolution(false);
-    EXPECT_FALSE(withoutSolution.entry.solveAll());
+    EXPECT_FALSE(withoutSolution.input.solveAll());
     withoutSolution.write("QQQQ Q");
-    EXPECT_TRUE(withoutSolution.entry.checkEnding());
+    EXPECT_TRUE(withoutSolution.input.checkEnding());
 }
 
-TEST(LetterEntry, ASavedGameComesBackSquareForSquare)
+TEST(LetterInput, ASavedGameComesBackSquareForSquare)
 {
     Game game;
     game.write("CXY");
     game.write("  T");
     game.write("     P", pencil);
     game.grid.at({0, 0}).autoSolve();
-    game.entry.hint({0, 1});
+    game.input.hint({0, 1});
     const PuzzleState saved = PuzzleState::createNew(game.grid.snapshot());
     EXPECT_EQ(saved.finishedPercent, 60);
 
     Game reopened;
-    reopened.entry.restore(PuzzleState::decode(saved.encode()));
+    reopened.input.restore(PuzzleState::decode(saved.encode()));
     EXPECT_EQ(reopened.letters(), "CXTO  ");
     EXPECT_EQ(reopened.grid.at({2, 1}).tempChar(), u'P');
     EXPECT_EQ(reopened.grid.letterStatistics(), (LetterStatistics{.found = 1, .counted = 3, .hinted = 2}));
