@@ -19,6 +19,9 @@ public:
     void setNewNumber(int no, bool invalidnumbers = false, bool addnew = false,
                       RowUpdate casee = RowUpdate::Full) override;
 
+    /// Follows a view that has grown or shrunk since it was bound.
+    double height() const override { return m_view ? m_view->height() : ListElement::height(); }
+
     void pressed(QPointF point) override;
     void unpressed(QPointF point) override;
     void clicked(QPointF point) override;

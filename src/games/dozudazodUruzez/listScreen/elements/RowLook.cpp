@@ -1,0 +1,69 @@
+#include "games/dozudazodUruzez/listScreen/elements/RowLook.h"
+
+#include "games/dozudazodUruzez/assets/AssetsPooler.h"
+#include "games/dozudazodUruzez/assets/Palette.h"
+#include "games/dozudazodUruzez/texts/TextHandler.h"
+#include "platform/display/BitmapFont.h"
+
+namespace dozu::rows {
+namespace {
+
+constexpr double unbounded = 1e6;
+
+double lineHeight(const TextStyle& style)
+{
+    const BitmapFont& font = BitmapFont::named(style.font);
+    return font.lineHeight() * style.size.value_or(font.size()) / font.size();
+}
+
+} // namespace
+
+TextFieldPtr makeLine(const QString& text, const LineStyle& style)
+{
+    const TextStyle textStyle{style.bold ? "Second" : "Aria2", style.size, style.color, HAlign::Left, VAlign::Top};
+    const double height = lineHeight(textStyle);
+    auto line = std::make_shared<TextField>(unbounded, height, QString(text).replace(u'\n', u' '), textStyle);
+    line->setWidth(std::ceil(line->textBounds().right()) + 1);
+    line->setPivot({0, height / 2});
+    return line;
+}
+
+TextFieldPtr makeFittedLine(const QString& text, const LineStyle& style, double maxWidth, const QString& suffix)
+{
+    if (auto whole = makeLine(text + suffix, style); whole->width() <= maxWidth)
+        return whole;
+    // The trimming measures with wider letter spacing, which leaves room for its dots.
+    const double room = maxWidth - makeLine(suffix, style)->width();
+    return makeLine(TextHandler::trimString(style.bold, style.size, text.simplified(), room) + suffix, style);
+}
+
+TextFieldPtr makeParagraph(const QString& text, const TextStyle& style, double width, double maxHeight)
+{
+    auto paragraph = std::make_shared<TextField>(width, maxHeight, text, style);
+    paragraph->setHeight(std::ceil(paragraph->lineCount() * (lineHeight(style) + style.leading) - style.leading));
+    return paragraph;
+}
+
+ImagePtr makeIcon(const QString& name)
+{
+    auto icon = std::make_shared<Image>(AssetsPooler::giveMeTexture(name, "main"));
+    icon->setPivot({0, icon->height() / 2});
+    return icon;
+}
+
+std::shared_ptr<Quad> makeHighlight(double alpha)
+{
+    auto highlight = std::make_shared<Quad>(1, 1, palette::black);
+    highlight->setAlpha(alpha);
+    highlight->setVisible(false);
+    return highlight;
+}
+
+double place(Sprite& parent, const DisplayObjectPtr& child, double x, double y)
+{
+    parent.addChild(child);
+    child->setPosition(x, y);
+    return x + child->width();
+}
+
+} // namespace dozu::rows
