@@ -54,11 +54,16 @@ std::array<double, puzzleSortingCount> orderingTimes(int count)
     PuzzleHandler& puzzles = driver.puzzles();
     puzzles.setTags({"thor 1", "puzzle 2"});
 
-    std::array<double, puzzleSortingCount> times{};
-    for (int sorting = 0; sorting < puzzleSortingCount; ++sorting) {
-        puzzles.setSortingType(static_cast<PuzzleSorting>(sorting));
-        times[sorting] = bench::percentile(bench::sampleMilliseconds(runs, [&] { puzzles.resort(); }), 50);
+    // The orderings take turns, as they do for a user: one that ran again at once would find the processor primed.
+    std::array<std::vector<double>, puzzleSortingCount> samples;
+    for (int run = 0; run < runs; ++run) {
+        for (int sorting = 0; sorting < puzzleSortingCount; ++sorting) {
+            puzzles.setSortingType(static_cast<PuzzleSorting>(sorting));
+            samples[sorting].push_back(bench::wallMilliseconds([&] { puzzles.resort(); }));
+        }
     }
+    std::array<double, puzzleSortingCount> times{};
+    std::ranges::transform(samples, times.begin(), [](const auto& taken) { return bench::percentile(taken, 50); });
     return times;
 }
 
@@ -90,13 +95,15 @@ MEASUREMENT(modelLoading)
 
 MEASUREMENT(puzzleOrderings)
 {
-    const QStringList names{"date", "author", "difficulty", "rating", "bookmark", "last play", "keywords", "import", "comments"};
+    const QStringList names{"date",      "author",   "difficulty", "rating",  "bookmark",
+                            "last play", "keywords", "import",     "comments"};
     const auto small = orderingTimes(smallLibrary);
     const auto large = orderingTimes(largeLibrary);
     for (int sorting = 0; sorting < puzzleSortingCount; ++sorting) {
         const QString name = "Ordering 5,000 puzzles by " + names[sorting];
         bench::report({.name = name, .value = large[sorting], .unit = "ms", .budget = 16});
-        bench::report({.name = name + ", against 500", .value = large[sorting] / small[sorting], .unit = "x", .budget = 15});
+        bench::report(
+            {.name = name + ", against 500", .value = large[sorting] / small[sorting], .unit = "x", .budget = 15});
     }
 }
 
