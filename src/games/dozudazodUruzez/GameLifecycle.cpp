@@ -15,7 +15,6 @@ namespace dozu {
 namespace {
 
 constexpr double autosaveInterval = 240'000;
-constexpr double finishedFromPercent = 99.9;
 
 } // namespace
 
@@ -99,7 +98,7 @@ void GameLifecycle::startCounter()
 {
     StopWatchWrapper& counter = *m_screen.tools()->timer();
     counter.setOriginalTime(m_activePuzzle->_time());
-    SearchTable::considerKeyboard = m_activePuzzle->_finishedPercent() < finishedFromPercent;
+    SearchTable::considerKeyboard = !m_activePuzzle->isFinished();
     if (!SearchTable::considerKeyboard) {
         m_screen.searchTable()->keyboardOff();
         return;

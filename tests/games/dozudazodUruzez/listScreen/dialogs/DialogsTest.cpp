@@ -1,0 +1,302 @@
+#include "games/dozudazodUruzez/backend/BackendHandler.h"
+#include "games/dozudazodUruzez/board/SearchTable.h"
+#include "games/dozudazodUruzez/listScreen/dialogs/ImportDialog.h"
+#include "games/dozudazodUruzez/listScreen/dialogs/LoadPuzzle.h"
+#include "games/dozudazodUruzez/listScreen/dialogs/NoServerDialog.h"
+#include "games/dozudazodUruzez/listScreen/dialogs/PrizedrawDialog.h"
+#include "games/dozudazodUruzez/listScreen/dialogs/RatingDialog.h"
+#include "games/dozudazodUruzez/listScreen/dialogs/StoreRatingDialog.h"
+#include "games/dozudazodUruzez/listScreen/dialogs/widgets/CalendarButton.h"
+#include "games/dozudazodUruzez/listScreen/dialogs/widgets/FramedInput.h"
+#include "games/dozudazodUruzez/listScreen/dialogs/widgets/StarsLine.h"
+#include "games/dozudazodUruzez/model/PuzzleDocument.h"
+#include "games/dozudazodUruzez/shell/Dimmer.h"
+#include "games/dozudazodUruzez/store/Stores.h"
+#include "support/app/AppDriver.h"
+
+#include <gmock/gmock.h>
+
+namespace dozu {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr double fiveByFive = 105;
+constexpr double prizePuzzle = 108;
+constexpr double fadeTime = 200;
+
+AOptionsObject& options()
+{
+    return OptionsDialog::theOptionsObject();
+}
+
+void show(AppDriver& app, void (DozudazodUruzez::*operation)())
+{
+    (app.controller().*operation)();
+    app.advance(fadeTime);
+}
+
+void enter(AppDriver& app, int fieldIndex, const QString& text)
+{
+    app.tap(*app.findAll<FramedInput>().at(fieldIndex));
+    app.key(Qt::Key_A, Qt::ControlModifier);
+    app.type(text);
+}
+
+void fillGrid(AppDriver& app)
+{
+    SearchTable& board = *app.controller().searchTable();
+    const PuzzleDocument& document = app.controller().puzzleDocument();
+    for (int y = 0; y < document.puzzleHeight; ++y) {
+        for (int x = 0; x < document.puzzleWidth; ++x) {
+            board.select({x, y});
+            if (board.selectedCell() == QPoint(x, y))
+                board.charInput("E");
+        }
+    }
+}
+
+void deleteAllPuzzles(AppDriver& app)
+{
+    app.controller().puzzleHandler().bulkDelete(DeleteRule::Kind::All);
+}
+
+std::vector<double> storedIds(AppDriver& app)
+{
+    std::vector<double> ids;
+    for (const auto& puzzle : app.controller().puzzleHandler().getAllLoadedPuzzles())
+        ids.push_back(puzzle->id());
+    return ids;
+}
+
+TEST(Dialogs, TheNameDialogOutlastsOthersAndWantsFiveCharacters)
+{
+    AppDriver app({.userName = std::nullopt});
+    app.type("Zo'ë, ");
+    app.choose("OKAY");
+    show(app, &DozudazodUruzez::showStoreRatingsDialog);
+    app.choose("CANCEL");
+    ASSERT_NE(app.find<LoadPuzzle>(), nullptr);
+    EXPECT_NE(app.find<Dimmer>(), nullptr);
+
+    app.tap(*app.find<FramedInput>());
+    app.key(Qt::Key_End);
+    app.type("B");
+    app.choose("OKAY");
+    EXPECT_EQ(app.find<Dimmer>(), nullptr);
+
+    app.restart();
+    EXPECT_EQ(app.find<LoadPuzzle>(), nullptr);
+    EXPECT_EQ(options().userName(), "Zoë B");
+    EXPECT_EQ(options().userID(), options().userIDTemp());
+}
+
+TEST(Dialogs, TheStorePromptComesUntilItIsAnswered)
+{
+    AppDriver app;
+    app.download(fiveByFive);
+    options().setAppRated(options().appRated() - 1.6 * 24 * 3600 * 1000);
+    app.restart();
+    show(app, &DozudazodUruzez::showCalendarDialog);
+    EXPECT_EQ(app.find<StoreRatingDialog>(), nullptr);
+
+    app.restart();
+    app.choose("RATE");
+    EXPECT_THAT(app.social().openedPages, SizeIs(1));
+    app.restart();
+    EXPECT_EQ(app.find<StoreRatingDialog>(), nullptr);
+}
+
+TEST(Dialogs, AFailedRetryIsOfferedAgainAndCancelEndsTheAsking)
+{
+    AppDriver app;
+    int refreshesEnded = 0;
+    const Subscription ends = app.controller().backendHandler().listen("loadedRecent", [&] { ++refreshesEnded; });
+    app.backend().stop();
+    show(app, &DozudazodUruzez::showCalendarDialog);
+    app.controller().updateContent(true);
+    app.advance(fadeTime);
+
+    app.choose("RETRY");
+    app.choose("CANCEL");
+    EXPECT_EQ(refreshesEnded, 2);
+    app.controller().updateContent();
+    app.advance(fadeTime);
+    EXPECT_EQ(refreshesEnded, 3);
+    EXPECT_EQ(app.find<NoServerDialog>(), nullptr);
+    EXPECT_EQ(app.find<Dimmer>(), nullptr);
+}
+
+TEST(Dialogs, ARatingAndACommentArriveIntactAndOnce)
+{
+    AppDriver app;
+    const auto puzzle = app.download(fiveByFive);
+    app.play(puzzle);
+    show(app, &DozudazodUruzez::showRatingDialog);
+    app.tap(*app.find<StarsLine>());
+    enter(app, 0, "Q&A = süß\n100%\n");
+    app.tap(*app.find("OKAY"));
+    app.choose("OKAY");
+
+    const auto ratings = app.backend().requests("writeRating");
+    ASSERT_THAT(ratings, SizeIs(1));
+    EXPECT_EQ(ratings[0].number("score"), 3);
+    EXPECT_EQ(puzzle->myRating(), 3);
+    EXPECT_EQ(puzzle->myComment(), "Q&A = süß\n100%");
+
+    app.controller().gotoInfoScreen();
+    app.controller().backendHandler().loadComments(*puzzle);
+    app.settle();
+    EXPECT_THAT(app.controller().backendHandler().commentsUpdated.at("105"),
+                testing::Contains(testing::Field(&PuzzleComment::text, puzzle->myComment())));
+}
+
+TEST(Dialogs, AFacebookLoginBringsTheCommentField)
+{
+    AppDriver app;
+    app.play(app.download(fiveByFive));
+    options().setUserID({});
+    app.social().loginSucceeds = false;
+    show(app, &DozudazodUruzez::showRatingDialog);
+    app.choose("loginLine");
+    app.advance(1000);
+    EXPECT_EQ(app.find<FramedInput>(), nullptr);
+
+    app.social().loginSucceeds = true;
+    app.choose("loginLine");
+    app.advance(fadeTime);
+    EXPECT_NE(app.find<FramedInput>(), nullptr);
+    EXPECT_EQ(app.social().requestedPermissions.last(), "public_profile,user_games_activity");
+    app.choose("OKAY");
+
+    // A profile that comes after the dialog's end is still taken.
+    options().setUserID({});
+    app.social().profile = {"77", "Late Comer"};
+    show(app, &DozudazodUruzez::showRatingDialog);
+    app.press(AppDriver::centreOf(*app.find("loginLine")));
+    app.release();
+    app.find<RatingDialog>()->removeFinal();
+    app.advance(1000);
+    EXPECT_EQ(options().userID(), "77");
+    EXPECT_EQ(options().userName(), "Late Comer");
+    EXPECT_EQ(app.find<RatingDialog>(), nullptr);
+}
+
+class PrizeDraw : public testing::Test {
+protected:
+    PrizeDraw()
+    {
+        app.play(app.download(prizePuzzle));
+        if (app.shows("OKAY"))
+            app.choose("OKAY");
+    }
+
+    AppDriver app;
+};
+
+TEST_F(PrizeDraw, WaitsForPortraitAndSendsOnlyAValidEntry)
+{
+    app.turn(Orientation::RotatedRight);
+    fillGrid(app);
+    app.advance(fadeTime);
+    EXPECT_EQ(app.find<PrizedrawDialog>()->alpha(), 0);
+    app.turn(Orientation::Default);
+    app.advance(fadeTime);
+
+    enter(app, 0, "Ada Solver");
+    enter(app, 2, "ada+prizes@mail.example");
+    enter(app, 3, "1 Grid Lane");
+    app.choose("SUBMIT");
+    EXPECT_THAT(app.backend().requests("writePrizedraw"), SizeIs(0));
+
+    enter(app, 3, "1 Grid Lane\nCrossington AB1 2CD");
+    app.choose("SUBMIT");
+    const auto entries = app.backend().requests("writePrizedraw");
+    ASSERT_THAT(entries, SizeIs(1));
+    EXPECT_TRUE(entries[0].parameterText.contains("EEE"));
+    EXPECT_NE(app.find<RatingDialog>(), nullptr);
+    EXPECT_EQ(app.controller().searchTable(), nullptr);
+}
+
+TEST_F(PrizeDraw, KeepsWhatWasTypedWhenAnotherDialogComes)
+{
+    fillGrid(app);
+    app.advance(fadeTime);
+    enter(app, 2, "unfinished@");
+    app.controller().showImportDialog(app.addPuzzle(sample::puzzleFields(-1)));
+    EXPECT_EQ(options().email(), "unfinished@");
+    EXPECT_THAT(app.findAll<Dialog>(), ElementsAre(app.find<ImportDialog>()));
+}
+
+TEST(Dialogs, TheCalendarDownloadsJustTheChosenDays)
+{
+    AppDriver app;
+    const auto cell = [&](int column, int row) {
+        const QRectF grid = app.find("days")->boundsIn(nullptr);
+        return grid.topLeft() + QPointF((column + 0.5) * grid.width() / 7, (row + 0.7) * grid.height() / 6);
+    };
+    deleteAllPuzzles(app);
+    app.backend().clearRequests();
+    show(app, &DozudazodUruzez::showCalendarDialog);
+    app.tap(cell(1, 1));
+    app.tap(*app.findAll<CalendarButton>().back());
+    app.choose("DOWNLOAD");
+    EXPECT_THAT(app.backend().requests("getDozudazodUruzezs"), SizeIs(0));
+
+    // January 2024 begins on a Monday.
+    show(app, &DozudazodUruzez::showCalendarDialog);
+    app.drag(cell(0, 0), cell(3, 1));
+    app.choose("DOWNLOAD");
+    const auto& puzzles = app.controller().puzzleHandler().getAllLoadedPuzzles();
+    ASSERT_THAT(puzzles, testing::Not(testing::IsEmpty()));
+    for (const auto& puzzle : puzzles) {
+        const QDate day = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(puzzle->publishDate())).date();
+        EXPECT_TRUE(QDate(2023, 12, 31) <= day && day <= QDate(2024, 1, 10)) << puzzle->id();
+    }
+}
+
+TEST(Dialogs, KeywordsAndRatingsPickJustTheirPuzzles)
+{
+    AppDriver app;
+    deleteAllPuzzles(app);
+    const auto add = [&](double id, const QString& title, double meanRating) {
+        auto fields = sample::puzzleFields(id);
+        fields.title = title;
+        fields.noRatings = 10;
+        fields.avgRating = 10 * meanRating;
+        app.addPuzzle(fields);
+    };
+    add(1, "Spring Birds", 4);
+    add(2, "Autumn Birds", 4);
+    add(3, "Spring Rain", 2.9);
+    add(4, "Winter Sun", 3);
+
+    PuzzleHandler& store = app.controller().puzzleHandler();
+    store.setSortingType(PuzzleSorting::Keywords);
+    show(app, &DozudazodUruzez::showTagsDialog);
+    app.type("BIRDS, rain");
+    app.choose("OK");
+    store.resort();
+    EXPECT_EQ(store.numberPuzzlesAct(), 3);
+
+    show(app, &DozudazodUruzez::showDeleteTagsDialog);
+    app.type(",    ,");
+    app.choose("Logical AND");
+    app.choose("DELETE");
+    EXPECT_THAT(storedIds(app), SizeIs(4));
+    show(app, &DozudazodUruzez::showDeleteTagsDialog);
+    app.type("spring, birds");
+    app.choose("DELETE");
+    EXPECT_THAT(storedIds(app), ElementsAre(2, 3, 4));
+
+    // The knob goes from a fifth of its track, which is 490 units long, to the middle.
+    show(app, &DozudazodUruzez::showDeleteRatingsDialog);
+    const QPointF knob = AppDriver::centreOf(*app.find("sliderHandle"));
+    app.drag(knob, knob + AppDriver::at(147, 0));
+    app.choose("DELETE");
+    EXPECT_THAT(storedIds(app), ElementsAre(2, 4));
+}
+
+} // namespace
+} // namespace dozu
