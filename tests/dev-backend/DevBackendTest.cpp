@@ -1,0 +1,94 @@
+#include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
+#include "games/dozudazodUruzez/backend/protocol/FormReply.h"
+#include "games/dozudazodUruzez/backend/protocol/Replies.h"
+#include "support/stores/BackendDriver.h"
+
+#include <gmock/gmock.h>
+
+namespace dozu {
+namespace {
+
+using testing::ElementsAre;
+
+class DevBackendTest : public testing::Test, public BackendDriver {
+protected:
+    HttpReply post(const BackendRequest& request, const char* accessCode = "dev1", const char* key = "devkey01")
+    {
+        HttpClient http;
+        HttpReply answer;
+        const Subscription waiting =
+            http.post({server.url().resolved(request.path()), request.seal(accessCode, key, 0)},
+                      [&](HttpReply reply) { answer = std::move(reply); });
+        EventLoop::settle();
+        return answer;
+    }
+
+    /// The English catalogue, with filters that let everything pass except for the given one.
+    std::vector<double> catalogue(const char* filter, const QString& value)
+    {
+        const auto request = BackendRequest(endpoint::catalogue)
+                                 .add("language", "EN")
+                                 .add("stampEnd", Clock::now())
+                                 .add("unratedPuzzles", "1")
+                                 .add("types", "1ü1ü1")
+                                 .add("difficulties", "1ü1ü1ü1ü1ü1ü1ü1")
+                                 .add(filter, value);
+        return reply::decodeCatalogue(post(request).body).ids;
+    }
+};
+
+TEST_F(DevBackendTest, RefusesAWrongAccessCodeKeyOrPathAndAPortInUse)
+{
+    EXPECT_FALSE(post(BackendRequest(endpoint::providers)).error);
+    EXPECT_TRUE(post(BackendRequest(endpoint::providers), "dev2").error);
+    EXPECT_TRUE(post(BackendRequest(endpoint::providers), "dev1", "otherkey").error);
+    EXPECT_TRUE(post(BackendRequest("nowhere")).error);
+    EXPECT_THROW(dev::DevBackend({.port = server.url().port()}), std::runtime_error);
+}
+
+TEST_F(DevBackendTest, TheCatalogueHonoursEachFilter)
+{
+    const auto daysAgo = [](int days) { return numberText(Clock::now() - days * StoreDriver::day); };
+    EXPECT_THAT(catalogue("stampBegin", daysAgo(2)), ElementsAre(101, 105));
+    EXPECT_THAT(catalogue("stampEnd", daysAgo(7)), ElementsAre(107, 104));
+    EXPECT_THAT(catalogue("providers", "1ü2"), ElementsAre(107, 106));
+    EXPECT_THAT(catalogue("minimumRating", "4.4"), ElementsAre(101, 105));
+    EXPECT_THAT(catalogue("unratedPuzzles", "0"), ElementsAre(107, 104, 106, 102, 108, 103, 101));
+    EXPECT_THAT(catalogue("minimumCompletion", "0.85"), ElementsAre(103, 105));
+    EXPECT_THAT(catalogue("types", "1ü0ü1"), ElementsAre(106, 108));
+    EXPECT_THAT(catalogue("difficulties", "0ü1ü0ü0ü0ü0ü0ü1"), ElementsAre(106, 105));
+    EXPECT_THAT(catalogue("providerBest", "3"), ElementsAre(106, 107));
+}
+
+TEST_F(DevBackendTest, RemembersAUsersLastRatingAndTakesLongListsOfIds)
+{
+    for (const double stars : {1, 2}) {
+        client.writeRating(stars, 105);
+        settle();
+    }
+    std::vector<double> ids(2000, 999999);
+    ids.push_back(105);
+    const HttpReply answer = post(BackendRequest(endpoint::puzzleStatistics).addPlainField("puzzlesIds", joinIds(ids)));
+    EXPECT_THAT(reply::decodePuzzleStatistics(answer.body).entries.at(0).stars, ElementsAre(0, 1, 0, 1, 2));
+}
+
+TEST_F(DevBackendTest, GuessesTheLanguageOfClues)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"en", "Shape of an orbit Opener with a twist "},
+        {"de", "Stadt an der Donau Gefäß für Blumen "},
+        {"es", "Tiene dientes y no muerde Rompen en el mar "},
+        {"it", "Si dice che porti consiglio È più piccolo "},
+        {"pt", "Capital do Brasil Fruta com caroço "},
+        {"fr", "Il est dans le pré Roi des animaux "},
+        {"none", "Feline Canine Bovine "},
+    };
+    for (const auto& [language, term] : cases) {
+        const FormReply answer(post(BackendRequest(endpoint::translate).add("cat", -17).addEscaped("term", term)).body);
+        EXPECT_EQ(answer.unescaped("result"), language) << term;
+        EXPECT_EQ(answer.unescaped("cat"), "-17");
+    }
+}
+
+} // namespace
+} // namespace dozu

@@ -1,0 +1,101 @@
+#include "games/dozudazodUruzez/backend/protocol/Replies.h"
+
+#include "games/dozudazodUruzez/backend/protocol/FormReply.h"
+#include "platform/codec/DecodeError.h"
+
+#include <gmock/gmock.h>
+
+namespace dozu {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+QByteArray puzzleEntry(int index)
+{
+    return QByteArray("&puzzle#id=1#&puzzle#xml=<a/>&puzzle#width=3&puzzle#height=2&puzzle#publishDate=5&provider#id=1")
+        .replace('#', QByteArray::number(index));
+}
+
+TEST(FormReply, ReadsEachKindOfValue)
+{
+    const FormReply form(
+        "&a=x+y%26%C3%BC&twice=%25C3%25BC&wide=1%u00FC2ü3&empty=&yes=true&no=TRUE&n=-2.5&inf=inf&cut=%4\n");
+    EXPECT_EQ(form.text("a"), "x y&ü");
+    EXPECT_EQ(form.unescaped("twice"), "Ã¼");
+    EXPECT_EQ(form.list("wide"), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(form.text("cut"), "%4");
+    EXPECT_TRUE(form.optionalText("empty").isNull());
+    EXPECT_TRUE(form.flag("yes"));
+    EXPECT_FALSE(form.flag("no"));
+    EXPECT_EQ(form.number("n"), -2.5);
+    EXPECT_EQ(form.number("empty"), 0);
+    for (const char* key : {"N", "a", "inf"})
+        EXPECT_EQ(form.number(key), std::nullopt) << key;
+    EXPECT_THROW(FormReply("a=1&Service unavailable"), DecodeError);
+}
+
+TEST(Replies, CountsAreBoundedByWhatTheReplyHolds)
+{
+    const QByteArray ids = "&p0uzzle=4&p1uzzle=x&p2uzzle=6";
+    EXPECT_THAT(reply::decodeCatalogue("puzzlesFoundNo=1e300" + ids).ids, ElementsAre(4, 6));
+    EXPECT_THAT(reply::decodeCatalogue("puzzlesFoundNo=1" + ids).ids, ElementsAre(4));
+    EXPECT_THAT(reply::decodeCatalogue("puzzlesFoundNo=-1" + ids).ids, IsEmpty());
+    EXPECT_THAT(reply::decodeCatalogue(ids).ids, IsEmpty());
+    EXPECT_EQ(reply::decodeProviders("providersFoundNo=2000000000&provider0id=-1&provider1id=3").size(), 1U);
+    EXPECT_EQ(reply::decodeScores("theID=t&cant=2000000000&name0=Ada").table.rows.size(), 1U);
+    EXPECT_EQ(reply::decodeComments("puzzleId=1&cant=2000000000&comment0=Hi").comments.size(), 1U);
+    EXPECT_EQ(reply::decodePuzzles(puzzleEntry(0) + puzzleEntry(1) + puzzleEntry(3)).entries.size(), 2U);
+}
+
+TEST(Replies, APuzzleEntryThatMakesNoSenseIsLeftOutAndTheNextIsRead)
+{
+    const std::pair<const char*, const char*> damages[] = {
+        {"0id=10", "0id=NaN"},
+        {"0id=10", "0id=-10"},
+        {"0id=10", "0id=1.5"},
+        {"0id=10", "0id="},
+        {"width=3", "breadth=3"},
+        {"width=3", "width=0"},
+        {"height=2", "height=256"},
+        {"Date=5", "Day=5"},
+        {"Date=5", "Date=1e300"},
+        {"<a/>", "<a><b></a>"},
+        {"<a/>", ""},
+        {"provider0id", "other"},
+    };
+    for (const auto& [good, bad] : damages) {
+        const auto puzzles = reply::decodePuzzles(puzzleEntry(0).replace(good, bad) + puzzleEntry(1));
+        ASSERT_EQ(puzzles.entries.size(), 1U) << good << " as " << bad;
+        EXPECT_EQ(puzzles.entries[0].puzzle.id, 11);
+    }
+}
+
+TEST(Replies, WhatAPuzzleEntryLacksOrOverdoesIsMadeSafe)
+{
+    const auto puzzles =
+        reply::decodePuzzles(puzzleEntry(0) + "&puzzle0difficulty=99&puzzle0thumbnail=01000&puzzle0prizeDrawId=4");
+    const auto& [puzzle, provider, draw] = puzzles.entries.at(0);
+    EXPECT_EQ(puzzle.difficulty, 7);
+    EXPECT_EQ(puzzle.thumbnail, QStringList({"010", "111"}));
+    EXPECT_THAT(
+        (std::array{puzzle.avgRating, puzzle.stars3, provider.popularity, provider.pictureId, draw.value().deadLine}),
+        testing::Each(0));
+}
+
+TEST(Replies, ScoreRowsHoldFaultsAndSecondsAndNamesAreNotUnescapedTwice)
+{
+    const QByteArray rows = "theID=t&cant=1&name0=100%2541&score0=9&time0=734ü3&timestampy0=55";
+    const HighScoreTable without = reply::decodeScores(rows + "&position=-1&myName=Me").table;
+    EXPECT_THAT(without.rows,
+                ElementsAre(ScoreRow{.name = "100%41", .score = 9, .faults = 3, .seconds = 734, .timestamp = 55}));
+    EXPECT_EQ(without.ownRow, std::nullopt);
+
+    const HighScoreTable with =
+        reply::decodeScores(rows + "&position=40&myName=Me&myScore=2&myTime=900&myTimestampy=6").table;
+    EXPECT_EQ(with.position, 40);
+    EXPECT_EQ(with.ownRow, (ScoreRow{.name = "Me", .score = 2, .faults = 0, .seconds = 900, .timestamp = 6}));
+}
+
+} // namespace
+} // namespace dozu
