@@ -93,7 +93,7 @@ void CellPainter::drawChar(const TableCell& cell, RenderTexture& target, const Q
         target.draw(m_eraser, covering(m_eraser, square));
         if (cell.isRed())
             press(m_faultBox, target, square);
-        if (cell.character() != TableCell::blank || cell.showsPencil())
+        if (cell.hasLetter())
             press(letterStamp(cell), target, square);
         if (cell.isAutoSolved())
             press(m_hintStar, target, square);

@@ -58,7 +58,7 @@ void GridPicture::drawWholeChars()
     m_letters->clear();
     m_letters->drawBundled([this] {
         for (const TableCell& cell : m_grid.cells()) {
-            if (cell.character() != TableCell::blank || cell.showsPencil())
+            if (cell.hasLetter())
                 redrawChar(cell);
         }
     });

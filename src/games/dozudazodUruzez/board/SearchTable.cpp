@@ -44,10 +44,13 @@ struct SearchTable::Shared {
     {
     }
 
-    void mirrorAll() const
+    /// Fills a clue overview that shows no letters yet.
+    void mirrorLetters() const
     {
-        for (const TableCell& cell : grid.cells())
-            panels.mirror(cell);
+        for (const TableCell& cell : grid.cells()) {
+            if (cell.hasLetter())
+                panels.mirror(cell);
+        }
     }
 
     Grid grid;
@@ -71,7 +74,7 @@ SearchTable::SearchTable(DozudazodUruzez& controller, bool portrait)
     m_subscriptions += m_shared->view->tapped.listen([this](QPoint square) { mouseDown(square); });
     addChild(m_shared->view);
     s_current = m_shared;
-    m_shared->mirrorAll();
+    m_shared->mirrorLetters();
     m_shared->panels.initSolutionKey();
     checkSolutionKeyBox();
 }
@@ -96,7 +99,8 @@ void SearchTable::drawWholeChars()
 {
     if (const auto shared = s_current.lock()) {
         shared->view->picture().drawWholeChars();
-        shared->mirrorAll();
+        for (const TableCell& cell : shared->grid.cells())
+            shared->panels.mirror(cell);
     }
 }
 
@@ -104,7 +108,7 @@ void SearchTable::contextCreate()
 {
     if (const auto shared = s_current.lock()) {
         shared->view->repaint();
-        shared->mirrorAll();
+        shared->mirrorLetters();
     }
 }
 
@@ -221,7 +225,7 @@ void SearchTable::sonderPencil()
 {
     if (const Word* word = activeWord()) {
         m_shared->input.inkWord(*word);
-        drawWholeChars();
+        redrawWord(*word);
         concludeChange();
     }
 }
@@ -246,7 +250,7 @@ void SearchTable::autoSolveWord()
 {
     if (const Word* word = activeWord()) {
         m_shared->input.hintWord(*word);
-        drawWholeChars();
+        redrawWord(*word);
         concludeChange();
     }
 }
@@ -361,6 +365,12 @@ void SearchTable::redrawChar(QPoint square)
     const TableCell& cell = theGrid().at(square);
     m_shared->view->picture().redrawChar(cell);
     m_shared->panels.mirror(cell);
+}
+
+void SearchTable::redrawWord(const Word& word)
+{
+    for (int i = 0; i < word.length(); ++i)
+        redrawChar(word.square(i));
 }
 
 void SearchTable::feedBoxes()

@@ -107,6 +107,7 @@ private:
     void showMove(bool moved);
     void showUndone(std::optional<QPoint> square);
     void redrawChar(QPoint square);
+    void redrawWord(const Word& word);
     void feedBoxes();
     void concludeChange();
     void checkDone();

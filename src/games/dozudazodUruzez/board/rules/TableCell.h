@@ -55,6 +55,7 @@ public:
     /// The pencil letter; black and hinted squares take none.
     QChar tempChar() const { return m_pencil; }
     void setTempChar(QChar letter);
+    bool hasLetter() const { return m_pen != blank || m_pencil != blank; }
     /// Whether the pencil letter is the one to show.
     bool showsPencil() const { return m_pen == blank && m_pencil != blank; }
 
