@@ -16,7 +16,17 @@ public:
     static ListScreenMode myStatus() { return ListScreenMode::Puzzles; }
     static std::shared_ptr<PuzzleProvider> shownProviderProfile() { return nullptr; }
 
-    void setStatus(ListScreenMode) {}
+    void setStatus(ListScreenMode, std::shared_ptr<PuzzleProvider> = {}) {}
+    static ListScreenMode statusPre() { return {}; }
+    static void setShownProviderProfile(std::shared_ptr<PuzzleProvider>) {}
+    void setupProfile() {}
+    void reinitCollabse() {}
+    bool bulkDelete() const { return false; }
+    void setBulkDelete(bool) {}
+    void scrollIPAD(auto) {}
+    void scrollNormal(auto) {}
+    void scrollIPADProviders(auto) {}
+    void scrollNormalProvider(auto) {}
     void resort(bool = false, bool = false) {}
     void resortProviders(bool = false, bool = false) {}
     void reinit(bool) {}

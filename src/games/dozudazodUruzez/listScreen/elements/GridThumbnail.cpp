@@ -12,14 +12,14 @@ namespace dozu {
 namespace {
 
 constexpr QRgb blockColor = palette::charcoal;
-constexpr QRgb lineColor = 0xB4B9BF;
+constexpr QRgb lineColor = 0x9199A2;
 constexpr QRgb faultColor = 0xFFA8A8;
 
 /// Divides a square picture among the squares of a grid, so that the frame and every line are equally thick.
 class Raster {
 public:
     Raster(int side, int squares)
-        : m_frame(std::max(2, side / pixelsPerFramePixel))
+        : m_frame(side < largeSide ? 2 : 3)
         , m_line(std::max(1, side / squares / pixelsPerLinePixel))
         , m_pitch(static_cast<double>(side - 2 * m_frame + m_line) / squares)
     {
@@ -35,7 +35,7 @@ public:
     int letterSide() const { return std::max(1, static_cast<int>(m_pitch) - m_line); }
 
 private:
-    static constexpr int pixelsPerFramePixel = 200;
+    static constexpr int largeSide = 500;
     static constexpr int pixelsPerLinePixel = 22;
 
     int edge(int index) const { return m_frame + qRound(index * m_pitch); }

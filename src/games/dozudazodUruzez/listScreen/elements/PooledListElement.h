@@ -50,6 +50,13 @@ protected:
     /// Holds the view.
     Sprite& container() const { return *m_container; }
 
+    /// For a view that is made from the controller alone.
+    template <typename View>
+    Recipe recipeOf(QString key, RowPool::TrimList trimList = RowPool::TrimList::Main) const
+    {
+        return {std::move(key), [this] { return std::make_shared<View>(m_controller); }, trimList};
+    }
+
     /// For an item that is neither a header nor a notice.
     virtual Recipe contentRecipe(const ListItem& item, int no) const = 0;
     /// By default the height of the row's own view, which is made and pooled for the purpose.

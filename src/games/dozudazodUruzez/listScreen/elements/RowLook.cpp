@@ -9,6 +9,8 @@ namespace dozu::rows {
 namespace {
 
 constexpr double unbounded = 1e6;
+/// As a share of the line's height.
+constexpr double middleOfCapitals = 0.55;
 
 double lineHeight(const TextStyle& style)
 {
@@ -24,7 +26,7 @@ TextFieldPtr makeLine(const QString& text, const LineStyle& style)
     const double height = lineHeight(textStyle);
     auto line = std::make_shared<TextField>(unbounded, height, QString(text).replace(u'\n', u' '), textStyle);
     line->setWidth(std::ceil(line->textBounds().right()) + 1);
-    line->setPivot({0, height / 2});
+    line->setPivot({0, height * middleOfCapitals});
     return line;
 }
 

@@ -1,0 +1,71 @@
+#include "games/dozudazodUruzez/listScreen/elements/ListElementBasicProviders2.h"
+
+#include "games/dozudazodUruzez/DozudazodUruzez.h"
+#include "games/dozudazodUruzez/assets/Palette.h"
+#include "games/dozudazodUruzez/listScreen/ListScreen1.h"
+#include "games/dozudazodUruzez/listScreen/elements/RowLook.h"
+#include "games/dozudazodUruzez/metrics/ScreenMetrics.h"
+#include "games/dozudazodUruzez/store/ProviderHandler.h"
+
+namespace dozu {
+namespace {
+
+constexpr double frameWidth = 1.5;
+
+/// The middle of a picture of any shape, as a square of so many pixels.
+QImage squared(const QImage& picture, int side)
+{
+    const int shortSide = std::min(picture.width(), picture.height());
+    return picture.copy((picture.width() - shortSide) / 2, (picture.height() - shortSide) / 2, shortSide, shortSide)
+        .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+ListElementBasicProviders2::ListElementBasicProviders2(DozudazodUruzez& controller)
+    : RecordTile(controller)
+{
+}
+
+void ListElementBasicProviders2::clicked(QPointF)
+{
+    provider()->setSecondSelect(true);
+    listScreen().scrollNormalProvider(provider());
+
+    const auto showsProfile = [] { return ListScreen1::myStatus() == ListScreenMode::ProviderProfile; };
+    if (!showsProfile() && ListScreen1::myStatus() != ListScreenMode::Providers) {
+        const bool cameFromProfile = ListScreen1::statusPre() == ListScreenMode::ProviderProfile;
+        listScreen().setStatus(cameFromProfile ? ListScreenMode::ProviderProfile : ListScreenMode::Providers);
+    }
+
+    ListScreen1::setShownProviderProfile(provider());
+    if (showsProfile())
+        listScreen().setupProfile();
+    else
+        listScreen().setStatus(ListScreenMode::ProviderProfile);
+}
+
+void ListElementBasicProviders2::layOut(RowUpdate)
+{
+    m_pictureLoaded = provider()->listen(RecordEvent::savedStateReload, [this] { showPicture(); });
+    if (provider()->picture().isNull())
+        controller().puzzleProvider().loadPuzzlePicture(provider());
+    showPicture();
+    layOutAround(m_framedPicture);
+}
+
+void ListElementBasicProviders2::showPicture()
+{
+    const QImage& picture = provider()->picture();
+    if (picture.isNull() || std::exchange(m_shownPicture, picture.cacheKey()) == picture.cacheKey())
+        return;
+
+    const double scale = ScreenMetrics::pictureScale();
+    const int side = qRound((pictureSide() - 2 * frameWidth) * scale);
+    m_framedPicture->removeChildren();
+    m_framedPicture->add<Quad>(pictureSide(), pictureSide(), palette::black);
+    m_framedPicture->add<Image>(Texture::fromBitmap(squared(picture, side), {.scale = scale}))
+        ->setPosition(frameWidth, frameWidth);
+}
+
+} // namespace dozu
