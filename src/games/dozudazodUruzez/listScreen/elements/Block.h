@@ -11,6 +11,8 @@ namespace dozu {
 /// stripe down its left edge. Its size is what it was given, whatever its children cover.
 class Block : public Sprite {
 public:
+    Block();
+
     double width() const override { return m_width; }
     double height() const override { return m_height; }
     /// Both stretch the sheet and leave the content as it is.
@@ -26,8 +28,6 @@ protected:
     static constexpr double contentTop = 75;
     /// The extra space between the lines of running text.
     static constexpr double textLeading = 10;
-
-    Block();
 
     /// Black, left- and top-aligned styles.
     static TextStyle regular(double size, double leading = 0);
