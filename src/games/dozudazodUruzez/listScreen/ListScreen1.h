@@ -31,6 +31,7 @@ public:
     void resortProviders(bool = false, bool = false) {}
     void reinit(bool) {}
     void reinitInfo(bool = false) {}
+    void reinitInfoWithoutInvalidate() {}
     void refresh() {}
     void showDownloadProgress(int, int) {}
 };

@@ -1,5 +1,7 @@
 #include "games/dozudazodUruzez/listScreen/elements/Block.h"
 
+#include "games/dozudazodUruzez/listScreen/elements/RowLook.h"
+
 namespace dozu {
 namespace {
 
@@ -75,9 +77,9 @@ void Block::addTitle(const QString& title)
 TextFieldPtr Block::addText(const QString& text, const TextStyle& style, QPointF position, double width,
                             double maxHeight)
 {
-    auto field = add<TextField>(width, maxHeight, text, style);
+    auto field = rows::makeParagraph(text, style, width, maxHeight);
     field->setPosition(position);
-    field->setHeight(field->textBounds().bottom());
+    addChild(field);
     return field;
 }
 
