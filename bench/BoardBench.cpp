@@ -1,4 +1,4 @@
-#include "Figure.h"
+#include "FrameTime.h"
 #include "games/dozudazodUruzez/board/rules/Grid.h"
 #include "support/app/Solver.h"
 
@@ -12,18 +12,6 @@ constexpr int side = 21;
 std::shared_ptr<APuzzleObject> addLargePuzzle(AppDriver& app)
 {
     return app.addPuzzle(sample::puzzleFields(1, sample::gridOfSide(side)));
-}
-
-/// What `input` and the frame after it cost this thread, with the drawing of the frame but not its rasterising.
-double ownTimeOfFrame(AppDriver& app, const std::function<void()>& input)
-{
-    const double work = bench::threadCpuMilliseconds([&] {
-        input();
-        app.advanceFrames();
-    });
-    const double drawing = app.surface().drawIfChanged() ? app.surface().statistics().ownTime.count() : 0;
-    app.surface().finish();
-    return work + drawing;
 }
 
 MEASUREMENT(buildingAGame)

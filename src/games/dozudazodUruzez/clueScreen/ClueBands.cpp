@@ -11,24 +11,16 @@
 namespace dozu {
 namespace {
 
-constexpr double stripeHeight = 56;
 constexpr double headingLeft = 25;
 constexpr double headingSize = 30;
 constexpr double gapAboveRow = 33;
 constexpr double topBarOverlap = 5;
 constexpr double bandOverlap = 8;
 
-/// A sticking band begins behind the top bar. That part of it stays empty, so that all of its stripe shows.
-double emptyMargin(double topBarHeight)
-{
-    return std::max(ScreenMetrics::bordersP.top - (topBarHeight - topBarOverlap - gapAboveRow), 0.0);
-}
-
 } // namespace
 
 ClueBands::ClueBands(double topBarHeight)
-    : m_bandHeight(emptyMargin(topBarHeight) + stripeHeight)
-    , m_startY(topBarHeight + m_bandHeight - topBarOverlap)
+    : m_startY(topBarHeight + bandHeight - topBarOverlap)
 {
     setTouchable(false);
 }
@@ -36,18 +28,17 @@ ClueBands::ClueBands(double topBarHeight)
 SpritePtr ClueBands::addBand(const QString& textKey)
 {
     const double width = ScreenMetrics::screenHeightOrig;
-    const double stripeTop = m_bandHeight - stripeHeight;
     const auto band = add<Sprite>();
-    band->add<Quad>(width, stripeHeight, palette::blue)->setY(stripeTop);
-    band->add<TextField>(width - headingLeft, stripeHeight, TextHandler::text(textKey),
+    band->add<Quad>(width, bandHeight, palette::blue);
+    band->add<TextField>(width - headingLeft, bandHeight, TextHandler::text(textKey),
                          TextStyle{"Second", headingSize, palette::white, HAlign::Left})
-        ->setPosition(headingLeft, stripeTop);
+        ->setX(headingLeft);
     return band;
 }
 
-double ClueBands::placeAbove(double row) const
+double ClueBands::placeAbove(double row)
 {
-    return row - m_bandHeight - gapAboveRow;
+    return row - bandHeight - gapAboveRow;
 }
 
 void ClueBands::follow(std::optional<double> firstAcrossRow, std::optional<double> firstDownRow)
@@ -56,7 +47,7 @@ void ClueBands::follow(std::optional<double> firstAcrossRow, std::optional<doubl
     m_downBand->setVisible(firstDownRow.has_value());
     if (firstDownRow) {
         m_downBand->setY(std::max(stickingPlace, placeAbove(*firstDownRow)));
-        stickingPlace = std::min(stickingPlace, m_downBand->y() - m_bandHeight + bandOverlap);
+        stickingPlace = std::min(stickingPlace, m_downBand->y() - bandHeight + bandOverlap);
     }
     m_acrossBand->setVisible(firstAcrossRow.has_value());
     m_acrossBand->setY(firstAcrossRow ? std::max(stickingPlace, placeAbove(*firstAcrossRow)) : stickingPlace);

@@ -8,10 +8,11 @@ namespace dozu {
 /// until the Down band pushes the Across band out.
 class ClueBands : public Sprite {
 public:
+    static constexpr double bandHeight = 62;
+
     /// `topBarHeight` is that of the bar's picture.
     explicit ClueBands(double topBarHeight);
 
-    double bandHeight() const { return m_bandHeight; }
     /// Where the first row stands while the list is at its top.
     double startY() const { return m_startY; }
 
@@ -25,9 +26,8 @@ public:
 
 private:
     SpritePtr addBand(const QString& textKey);
-    double placeAbove(double row) const;
+    static double placeAbove(double row);
 
-    double m_bandHeight;
     double m_startY;
     SpritePtr m_acrossBand = addBand("acrossLong");
     SpritePtr m_downBand = addBand("downLong");

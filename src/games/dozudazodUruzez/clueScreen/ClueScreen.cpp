@@ -103,7 +103,7 @@ void ClueScreen::createClueElements()
     };
     addRows(m_wordsH);
     if (!m_wordsH.empty())
-        y += m_bands->bandHeight() + gapAboveDownBand;
+        y += ClueBands::bandHeight + gapAboveDownBand;
     addRows(m_wordsV);
 }
 

@@ -27,7 +27,7 @@ constexpr QRgb markedTextColor = 0x050505;
 constexpr QRgb unmarkedTextColor = 0x494949;
 constexpr QRgb blueBandColor = 0xB5DBF3;
 constexpr QRgb greyBandColor = 0xDDE1E5;
-constexpr QRgb separatorColor = 0xE4E6E9;
+constexpr double separatorAlpha = 0.1;
 constexpr double backgroundOverhang = 5.5;
 constexpr double weakBandAlpha = 0.9;
 constexpr double fadeSeconds = 0.3;
@@ -89,7 +89,9 @@ MenuRow::MenuRow(double width, std::shared_ptr<const Word> word)
     add<Quad>(rowWidth, m_height);
     addBand(m_greyBand, rowWidth, greyBandColor);
     addBand(m_blueBand, rowWidth, blueBandColor);
-    add<Quad>(rowWidth, 1, separatorColor)->setY(m_height - 1);
+    const auto separator = add<Quad>(rowWidth, 1, markedTextColor);
+    separator->setY(m_height - 1);
+    separator->setAlpha(separatorAlpha);
     addChild(textLayer);
     addStroke();
 }

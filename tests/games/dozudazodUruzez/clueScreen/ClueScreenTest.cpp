@@ -1,0 +1,142 @@
+#include "games/dozudazodUruzez/clueScreen/ClueScreen.h"
+
+#include "games/dozudazodUruzez/clueScreen/ClueBands.h"
+#include "games/dozudazodUruzez/metrics/ScreenMetrics.h"
+#include "support/app/ClueViews.h"
+#include "support/app/Solver.h"
+
+#include <gtest/gtest.h>
+
+namespace dozu {
+namespace {
+
+class ClueScreenTest : public testing::Test {
+protected:
+    void play(const QStringList& grid, const QString& firstClue = "First")
+    {
+        PuzzleFields fields = sample::puzzleFields(++m_puzzles, grid);
+        fields.xml.replace("Clue 1 across", firstClue);
+        app.play(app.addPuzzle(fields));
+        views.toggleOverview();
+    }
+
+    /// Whether dark ink shows in the middle of a square.
+    bool showsLetter(const QString& clue, int position)
+    {
+        constexpr int border = 16;
+        const QImage square = app.screenshot().copy(
+            views.overviewSquare(clue, position).toRect().adjusted(border, border, -border, -border));
+        int darkPixels = 0;
+        for (int y = 0; y < square.height(); ++y) {
+            for (int x = 0; x < square.width(); ++x)
+                darkPixels += qGray(square.pixel(x, y)) < 60 ? 1 : 0;
+        }
+        return darkPixels > 50 && darkPixels < square.width() * square.height() / 2;
+    }
+
+    static double bottomOf(const DisplayObject& object) { return object.bounds().bottom(); }
+
+    AppDriver app;
+    ClueViews views{app};
+    Solver solver{app};
+
+private:
+    int m_puzzles = 0;
+};
+
+TEST_F(ClueScreenTest, MirrorsALetterIntoBothOfItsRowsAlsoAfterALossOfTheContext)
+{
+    play({"CAT", "..O", "..P"});
+    solver.openKeyboard();
+    views.tap(views.overviewSquare("1a", 2).center());
+    EXPECT_FALSE(showsLetter("1a", 2));
+
+    solver.tapKeys("X");
+    views.rest();
+    EXPECT_TRUE(showsLetter("1a", 2));
+    EXPECT_TRUE(showsLetter("2d", 0));
+    EXPECT_FALSE(showsLetter("2d", 1));
+
+    app.loseContext();
+    views.rest();
+    EXPECT_TRUE(showsLetter("1a", 2));
+    EXPECT_TRUE(showsLetter("2d", 0));
+
+    views.tap(views.overviewSquare("2d", 0).center());
+    solver.tapKeys("<");
+    views.rest();
+    EXPECT_FALSE(showsLetter("1a", 2));
+    EXPECT_FALSE(showsLetter("2d", 0));
+}
+
+TEST_F(ClueScreenTest, GrowsToFitLongAnswersAndCluesAndHasNoBandForADirectionWithoutClues)
+{
+    const QString longClue = QString("A clue that goes on and on. ").repeated(60);
+    play({QString(30, 'E')}, longClue);
+    const ClueElement& row = views.overviewRow("1a");
+    EXPECT_GT(row.squareRect(0).top(), 1024) << "no line of the clue is cut off";
+    EXPECT_EQ(row.squareRect(8).topLeft() - row.squareRect(0).topLeft(), QPointF(8 * 55, 0));
+    EXPECT_EQ(row.squareRect(29).topLeft() - row.squareRect(0).topLeft(), QPointF(2 * 55, 3 * 76));
+    EXPECT_TRUE(views.overview().bands().acrossBand().isVisible());
+    EXPECT_FALSE(views.overview().bands().downBand().isVisible());
+
+    solver.board().select({29, 0});
+    views.rest();
+    solver.openKeyboard();
+    solver.tapKeys("E");
+    views.rest();
+    views.overview().setScrollPosV(views.overview().maxScrollPosV());
+    views.rest();
+    EXPECT_TRUE(showsLetter("1a", 29));
+
+    app.controller().showListScreen();
+    play({"U", "P"});
+    EXPECT_FALSE(views.overview().bands().acrossBand().isVisible());
+    EXPECT_TRUE(views.overview().bands().downBand().isVisible());
+    EXPECT_EQ(views.overview().maxScrollPosV(), 0);
+    EXPECT_TRUE(views.canTouch(views.overviewRow("1d")));
+}
+
+TEST_F(ClueScreenTest, ScrollsWithStickyBandsAndFollowsOnlyTheBoardsSelection)
+{
+    play(sample::gridOfSide(11));
+    ClueScreen& overview = views.overview();
+    const ClueBands& bands = overview.bands();
+    const double stickingPlace = bottomOf(bands.acrossBand());
+    const QPointF margin = AppDriver::at(640, 450);
+
+    app.drag(margin, margin + AppDriver::at(0, 200));
+    EXPECT_LT(overview.scrollPosV(), -150);
+    EXPECT_GT(bottomOf(bands.acrossBand()), stickingPlace + 150);
+    views.rest();
+    EXPECT_NEAR(overview.scrollPosV(), 0, 0.01);
+
+    app.fling(margin, margin - AppDriver::at(0, 200));
+    views.rest();
+    EXPECT_GT(overview.scrollPosV(), 300);
+    EXPECT_DOUBLE_EQ(bottomOf(bands.acrossBand()), stickingPlace);
+    EXPECT_FALSE(overview.clueElements().front()->isVisible());
+    EXPECT_FALSE(overview.clueElements().back()->isVisible());
+
+    const auto& rows = overview.clueElements();
+    const ClueElement& distant = *rows[rows.size() - 7];
+    solver.board().selectWord(distant.word());
+    views.rest();
+    EXPECT_TRUE(views.canTouch(distant));
+    EXPECT_DOUBLE_EQ(bottomOf(bands.downBand()), stickingPlace);
+    EXPECT_LT(bottomOf(bands.acrossBand()), ScreenMetrics::bordersP.top + 10);
+
+    const double offset = overview.scrollPosV();
+    const ClueElement& neighbour = *rows[rows.size() - 6];
+    views.tap(neighbour.localToGlobal({640, 10}));
+    EXPECT_EQ(solver.board().activeWord(), &neighbour.word());
+    EXPECT_EQ(overview.framedSquare(), 0);
+    EXPECT_EQ(overview.scrollPosV(), offset);
+
+    solver.board().unSelect();
+    EXPECT_EQ(overview.markedRow(), &neighbour);
+    EXPECT_EQ(overview.framedSquare(), std::nullopt);
+}
+
+} // namespace
+} // namespace dozu
