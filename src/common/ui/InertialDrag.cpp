@@ -8,7 +8,6 @@ namespace dozu {
 
 namespace {
 
-constexpr double friction = 0.9;
 constexpr double easeSeconds = 0.7;
 // Without a floor the content would creep for ever and the screen would be redrawn in every frame.
 constexpr double restingSpeed = 0.005;
@@ -46,7 +45,7 @@ void InertialDrag::step()
         m_speed = averages ? (m_speed + movement) / 2 : movement;
         return;
     }
-    m_speed *= friction;
+    m_speed *= m_friction;
     if (std::abs(m_speed) < restingSpeed)
         m_speed = 0;
     else

@@ -26,6 +26,9 @@ public:
     InertialDrag(std::function<double()> position, std::function<void(double)> moveTo,
                  Sampling sampling = Sampling::Averaged);
 
+    /// The share of its speed that coasting content keeps from frame to frame.
+    void setFriction(double friction) { m_friction = friction; }
+
     /// The finger holds the content, which stops easing, and moves it. A distance of 0 only holds it.
     void dragBy(double distance);
     void release() { m_dragged = false; }
@@ -48,6 +51,7 @@ private:
     std::function<double()> m_position;
     std::function<void(double)> m_moveTo;
     Sampling m_sampling;
+    double m_friction = 0.9;
     bool m_dragged = false;
     double m_lastPosition = 0;
     double m_speed = 0;

@@ -7,7 +7,6 @@ namespace dozu {
 
 namespace {
 
-constexpr double shortest = 15;
 constexpr double hideDelay = 222;
 constexpr double fadeSeconds = 0.3;
 
@@ -24,7 +23,7 @@ Span spanOf(const QRectF& rect, Qt::Orientation axis)
     return axis == Qt::Horizontal ? Span{rect.x(), rect.width()} : Span{rect.y(), rect.height()};
 }
 
-Span thumbOf(Span content, Span view, Span track)
+Span thumbOf(Span content, Span view, Span track, double shortest)
 {
     Span thumb = track;
     if (content.length > view.length) {
@@ -42,9 +41,10 @@ Span thumbOf(Span content, Span view, Span track)
 
 } // namespace
 
-ScrollIndicator::ScrollIndicator(DisplayObjectPtr bar, Qt::Orientation axis, double opacity)
+ScrollIndicator::ScrollIndicator(DisplayObjectPtr bar, Qt::Orientation axis, double opacity, double shortest)
     : m_axis(axis)
     , m_opacity(opacity)
+    , m_shortest(shortest)
 {
     addChild(std::move(bar));
     setAlpha(0);
@@ -53,7 +53,7 @@ ScrollIndicator::ScrollIndicator(DisplayObjectPtr bar, Qt::Orientation axis, dou
 
 void ScrollIndicator::follow(const QRectF& content, const QRectF& view, const QRectF& track, bool isHeld)
 {
-    const Span thumb = thumbOf(spanOf(content, m_axis), spanOf(view, m_axis), spanOf(track, m_axis));
+    const Span thumb = thumbOf(spanOf(content, m_axis), spanOf(view, m_axis), spanOf(track, m_axis), m_shortest);
     if (m_axis == Qt::Horizontal) {
         setX(thumb.start);
         setWidth(thumb.length);

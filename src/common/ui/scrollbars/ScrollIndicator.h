@@ -10,8 +10,8 @@ namespace dozu {
 /// pulled past an end, and fades out when it rests. The owner places it across its axis.
 class ScrollIndicator : public Sprite {
 public:
-    /// `bar` is stretched along `axis` and shows at `opacity`.
-    ScrollIndicator(DisplayObjectPtr bar, Qt::Orientation axis, double opacity);
+    /// `bar` is stretched along `axis` and shows at `opacity`. It is never shorter than `shortest`.
+    ScrollIndicator(DisplayObjectPtr bar, Qt::Orientation axis, double opacity, double shortest = 15);
 
     /// The step of each frame. The three rectangles lie in the parent's space and count only along the axis.
     void follow(const QRectF& content, const QRectF& view, const QRectF& track, bool isHeld);
@@ -21,6 +21,7 @@ private:
 
     Qt::Orientation m_axis;
     double m_opacity;
+    double m_shortest;
     std::optional<double> m_lastStart;
     bool m_isHiding = true;
     Timer m_hideTimer;
