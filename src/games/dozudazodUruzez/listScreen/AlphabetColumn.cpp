@@ -38,7 +38,7 @@ void AlphabetColumn::refresh(const LetterIndex& index)
     const auto count = static_cast<double>(index.size());
     const double pitch = std::min(letterPitch, (m_height - 2 * margin) / std::max(count, 1.0));
     double y = (m_height - count * pitch) / 2;
-    for (const LetterEntry& entry : index) {
+    for (const LetterIndexEntry& entry : index) {
         const TextStyle style{.font = "Second", .size = std::min(letterSize, pitch), .color = palette::white};
         m_letters->add<TextField>(columnWidth, std::min(letterHeight, pitch), entry.letter, style)->setY(y);
         y += pitch;

@@ -18,7 +18,7 @@ public:
     void refresh(const LetterIndex& index);
 
     /// A letter was tapped.
-    Signal<const LetterEntry&> chosen;
+    Signal<const LetterIndexEntry&> chosen;
 
 private:
     void highlightAt(QPointF location);

@@ -9,6 +9,7 @@
 #include "games/dozudazodUruzez/optionsDialog/OptionsDialog.h"
 #include "games/dozudazodUruzez/store/PuzzleHandler.h"
 #include "games/dozudazodUruzez/texts/TextHandler.h"
+#include "platform/codec/Escape.h"
 #include "platform/device/Device.h"
 
 namespace dozu {
@@ -29,11 +30,11 @@ void reportProblem()
     const APuzzleObject& puzzle = *ListElementBasic::chosenInfoPuzzle();
     const QString facts = QString(" isHD:%1, IP5:%2, lang:%3, Android, PuzzleID:%4, title:%5, author:%6")
                               .arg(flag(ScreenMetrics::isHD), flag(ScreenMetrics::isIPHONE5), ScreenMetrics::lang,
-                                   QString::number(puzzle.id(), 'f', 0), puzzle.title(), puzzle.authorname());
+                                   numberText(puzzle.id()), puzzle.title(), puzzle.authorname());
     social.composeEmail({.subject = TextHandler::text("reportEmail", 0),
                          .recipients = settings::feedbackRecipients,
-                         .body = TextHandler::text("reportEmail", 1) + " \n\n" + QString(ruleLength, u'_') + "\n" + facts +
-                                 " \n\n " + OptionsDialog::theOptionsObject().userID()});
+                         .body = TextHandler::text("reportEmail", 1) + " \n\n" + QString(ruleLength, u'_') + "\n" +
+                                 facts + " \n\n " + OptionsDialog::theOptionsObject().userID()});
 }
 
 } // namespace

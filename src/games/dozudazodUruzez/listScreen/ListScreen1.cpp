@@ -16,6 +16,7 @@
 #include "games/dozudazodUruzez/metrics/ScreenMetrics.h"
 #include "games/dozudazodUruzez/store/Stores.h"
 #include "games/dozudazodUruzez/texts/TextHandler.h"
+#include "platform/codec/Escape.h"
 #include "platform/events/Lifetime.h"
 #include "scroller/ScrollBox.h"
 
@@ -94,7 +95,7 @@ ListScreen1::ListScreen1(DozudazodUruzez& controller)
     addChild(m_bottomLeiste);
 
     m_subscriptions += m_alphabetColum->chosen.listen(
-        [this](const LetterEntry& entry) { repositionScrolling(entry.position, entry.tabletPosition); });
+        [this](const LetterIndexEntry& entry) { repositionScrolling(entry.position, entry.tabletPosition); });
     m_subscriptions += onAddedToStage([this] {
         // A game that was started from the details has made progress since.
         if (myStatus() == Info)
@@ -278,7 +279,7 @@ void ListScreen1::loadComments()
 {
     const auto puzzle = ListElementBasic::chosenInfoPuzzle();
     BackendHandler& backend = m_controller.backendHandler();
-    m_comments = backend.listen(BackendEvent::commentsUpdated + QString::number(puzzle->id(), 'f', 0), [this] {
+    m_comments = backend.listen(BackendEvent::commentsUpdated + numberText(puzzle->id()), [this] {
         if (myStatus() == Info)
             rebuildDetails({.maintainScroll = true, .allowNeg = true, .noInvalidate = true});
     });

@@ -34,7 +34,7 @@ void ListElementBasicProviders2::clicked(QPointF)
 
     const auto showsProfile = [] { return ListScreen1::myStatus() == ListScreenMode::ProviderProfile; };
     if (!showsProfile() && ListScreen1::myStatus() != ListScreenMode::Providers) {
-        const bool cameFromProfile = ListScreen1::statusPre() == ListScreenMode::ProviderProfile;
+        const bool cameFromProfile = listScreen().statusPre() == ListScreenMode::ProviderProfile;
         listScreen().setStatus(cameFromProfile ? ListScreenMode::ProviderProfile : ListScreenMode::Providers);
     }
 
