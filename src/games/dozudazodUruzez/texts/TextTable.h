@@ -10,7 +10,7 @@ struct TextTable {
     QHash<QString, QString> texts;
     QHash<QString, QStringList> lists;
 
-    /// The English texts, overridden by those that the file of `language` has.
+    /// Reads the packaged file of a UI language.
     static TextTable load(const QString& language);
 };
 
