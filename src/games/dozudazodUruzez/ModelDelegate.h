@@ -23,7 +23,7 @@ public:
     std::optional<GameInPlay> gameInPlay() const override { return m_gameInPlay(); }
     void showUserDialog() override { m_controller.showUserDialog(); }
     void showStoreRatingsDialog() override { m_controller.showStoreRatingsDialog(); }
-    void updateContent(int what) override { m_controller.updateContent(what == 1); }
+    void updateContent(bool alsoProviders) override { m_controller.updateContent(alsoProviders); }
     QImage packagedPicture(const QString& name) override;
 
     void showDownloadProgress(int total, int done) override;

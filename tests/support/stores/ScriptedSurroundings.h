@@ -36,7 +36,7 @@ public:
     std::optional<GameInPlay> gameInPlay() const override { return game; }
     void showUserDialog() override { calls << "showUserDialog"; }
     void showStoreRatingsDialog() override { calls << "showStoreRatingsDialog"; }
-    void updateContent(int what) override { calls << "updateContent " + QString::number(what); }
+    void updateContent(bool alsoProviders) override { calls << "updateContent " + QString::number(alsoProviders); }
     QImage packagedPicture(const QString& name) override
     {
         calls << "packagedPicture " + name;

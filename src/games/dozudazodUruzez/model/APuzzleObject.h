@@ -68,6 +68,7 @@ public:
     static constexpr int maxWhiteCells = 600;
     /// With fewer ratings a puzzle counts as unrated.
     static constexpr double fewestRatings = 5;
+    static constexpr int hardestDifficulty = 7;
 
     /// Takes over every field; too few ratings become none. Only that and a changed `myScore` are recorded.
     void init(Fields fields);
@@ -92,7 +93,7 @@ public:
     double _time() const { return m_fields.time; }
     double _finishedPercent() const { return m_fields.finishedPercent; }
     /// As of the last save.
-    bool isFinished() const { return m_fields.finishedPercent >= 99.9; }
+    bool isFinished() const { return m_fields.finishedPercent >= PuzzleState::finished; }
     double avgRating() const { return m_fields.avgRating; }
     double noComments() const { return m_fields.noComments; }
     double noRatings() const { return m_fields.noRatings; }
@@ -137,7 +138,7 @@ public:
     /// The saved game; null until the store has read or made one.
     const std::shared_ptr<const PuzzleState>& savedState() const { return m_savedState; }
     void setSavedState(std::shared_ptr<const PuzzleState> state) { m_savedState = std::move(state); }
-    /// Whether the last read of the saved game failed. While this is set, the stored game is not overwritten.
+    /// Whether the only copy of the saved game is one that could not be read. While this is set, it is not overwritten.
     bool isSavedStateUnreadable() const { return m_isSavedStateUnreadable; }
     void setSavedStateUnreadable(bool unreadable) { m_isSavedStateUnreadable = unreadable; }
 

@@ -13,7 +13,7 @@ const QString cellAlias = "TableCellSt";
 
 double percentSolved(int solved, int white)
 {
-    constexpr double finished = 100;
+    constexpr double finished = PuzzleState::finished;
     if (white == 0)
         return 0;
     return solved == white ? finished : std::min(roundHalfUp(finished * solved / white), finished - 1);

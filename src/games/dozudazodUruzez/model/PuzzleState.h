@@ -24,10 +24,13 @@ struct BoardSnapshot {
 
 /// The saved game of one puzzle.
 struct PuzzleState {
+    /// The percentage of a game whose white squares are all solved; no other game reaches it.
+    static constexpr double finished = 100;
+
     /// Row by row, block squares included.
     std::vector<TableCellState> grid;
     int width = 0;
-    /// A whole number; 100 only when every white square is solved.
+    /// A whole number.
     double finishedPercent = 0;
 
     static PuzzleState createNew(const BoardSnapshot& board);

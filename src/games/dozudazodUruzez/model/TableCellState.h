@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "games/dozudazodUruzez/model/Numbers.h"
 
-#include <limits>
+#include <QString>
 
 namespace dozu {
 
@@ -19,7 +19,7 @@ struct TableCellState {
     bool error = false;
     /// The solution letter; none on a block square. The stored form spells the name this way.
     QString solutioncharachter;
-    double number = std::numeric_limits<double>::quiet_NaN();
+    double number = unset;
 };
 
 } // namespace dozu

@@ -7,13 +7,12 @@ namespace dozu {
 
 bool DeleteRule::takes(const APuzzleObject& puzzle) const
 {
-    constexpr double completed = 100;
     constexpr double week = 7 * 24 * 60 * 60 * 1000;
     const bool hasNoBookmark = puzzle.lastBookmarked() == 0;
 
     switch (typ) {
     case Kind::Completed:
-        return hasNoBookmark && puzzle._finishedPercent() >= completed;
+        return hasNoBookmark && puzzle.isFinished();
     case Kind::Started:
         return hasNoBookmark && puzzle.lastPlayDate() > 0;
     case Kind::OlderThanAWeek:

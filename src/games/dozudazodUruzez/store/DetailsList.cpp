@@ -6,12 +6,12 @@
 namespace dozu {
 
 DetailsList::DetailsList()
-    : m_notices(makeDetailsNotices())
+    : m_infos(makeDetailsNotices())
 {
     constexpr std::array<int, SectionCount> headerIds{1, 2, 3, 6};
     for (int section = 0; section < SectionCount; ++section) {
-        m_headers[section] = makeHeader(ACategoryObject::Type::PuzzleInfos, headerIds[section],
-                                        TextHandler::text("optionsCategoryText", section));
+        m_infoElementsCategories[section] = makeHeader(ACategoryObject::Type::PuzzleInfos, headerIds[section],
+                                                       TextHandler::text("optionsCategoryText", section));
     }
 }
 
@@ -20,30 +20,30 @@ void DetailsList::rebuild(const std::shared_ptr<APuzzleObject>& puzzle, const st
     using Type = ABasicInfoObject::Type;
     int details = 0;
     const auto addDetail = [&](Type type, const PuzzleComment& comment = {}) {
-        if (details == std::ssize(m_pool))
-            m_pool.push_back(std::make_shared<ABasicInfoObject>());
-        const auto& row = m_pool[details++];
+        if (details == std::ssize(m_infoElementsRepertoire))
+            m_infoElementsRepertoire.push_back(std::make_shared<ABasicInfoObject>());
+        const auto& row = m_infoElementsRepertoire[details++];
         *row = {details, type, comment, puzzle};
-        m_rows.emplace_back(row);
+        m_infoSortedList.emplace_back(row);
     };
 
-    m_rows.assign({m_headers[Basic]});
+    m_infoSortedList.assign({m_infoElementsCategories[Basic]});
     addDetail(Type::Basic);
     if (puzzle->prizedraw()) {
-        m_rows.emplace_back(m_headers[Prize]);
+        m_infoSortedList.emplace_back(m_infoElementsCategories[Prize]);
         addDetail(Type::Prize);
     }
     if (!puzzle->imported()) {
-        m_rows.emplace_back(m_headers[Scores]);
+        m_infoSortedList.emplace_back(m_infoElementsCategories[Scores]);
         addDetail(Type::Score1);
         addDetail(Type::Score2);
     }
     if (puzzle->noComments() > 0) {
-        m_rows.emplace_back(m_headers[Comments]);
+        m_infoSortedList.emplace_back(m_infoElementsCategories[Comments]);
         for (const PuzzleComment& comment : comments)
             addDetail(Type::Comment, comment);
     }
-    append(m_rows, m_notices);
+    append(m_infoSortedList, m_infos);
 }
 
 } // namespace dozu

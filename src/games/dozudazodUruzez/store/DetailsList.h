@@ -12,15 +12,15 @@ public:
     DetailsList();
 
     void rebuild(const std::shared_ptr<APuzzleObject>& puzzle, const std::vector<PuzzleComment>& comments);
-    const ListRows& rows() const { return m_rows; }
+    const ListRows& rows() const { return m_infoSortedList; }
 
 private:
     enum Section { Basic, Prize, Scores, Comments, SectionCount };
 
-    std::array<std::shared_ptr<ACategoryObject>, SectionCount> m_headers;
-    std::vector<std::shared_ptr<ABasicInfoObject>> m_pool;
-    ListRows m_notices;
-    ListRows m_rows;
+    std::array<std::shared_ptr<ACategoryObject>, SectionCount> m_infoElementsCategories;
+    std::vector<std::shared_ptr<ABasicInfoObject>> m_infoElementsRepertoire;
+    ListRows m_infos;
+    ListRows m_infoSortedList;
 };
 
 } // namespace dozu

@@ -16,7 +16,7 @@ bool isRecord(const ListItem& row)
 
 GroupedList::GroupedList(ACategoryObject::Type headerType)
     : m_headerType(headerType)
-    , m_notices(makeListNotices())
+    , m_infos(makeListNotices())
 {
 }
 
@@ -33,7 +33,7 @@ std::shared_ptr<ACategoryObject> GroupedList::placeHeader(const QString& label, 
 
 void GroupedList::endList(bool withLetterIndex)
 {
-    append(m_dateSortedList, m_notices);
+    append(m_dateSortedList, m_infos);
     adaptDateSorted2();
     m_alphabetLeiste.reset();
     if (withLetterIndex)

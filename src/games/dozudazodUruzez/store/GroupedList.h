@@ -80,7 +80,7 @@ private:
     ListRows m_dateSortedList2;
     std::optional<LetterIndex> m_alphabetLeiste;
     QHash<QString, std::shared_ptr<ACategoryObject>> m_categoryObjects;
-    ListRows m_notices;
+    ListRows m_infos;
     NameOrder m_nameOrder;
 };
 

@@ -54,7 +54,7 @@ void ProviderHandler::loadProviders()
         resort(m_stores.delegate().presentLanguage());
         dispatchEvent(providersLoaded);
         m_stores.backend().writeSubscribers();
-        m_stores.delegate().updateContent(1);
+        m_stores.delegate().updateContent(true);
     });
 }
 

@@ -80,12 +80,15 @@ void ProviderPictures::decode(const std::shared_ptr<PuzzleProvider>& provider, c
 {
     m_pending += decodeImage(bytes, [this, provider, bytes, isDownloaded](QImage picture) {
         // A reply that is no picture is not kept, or the real one would never be asked for again.
-        if (isDownloaded && !picture.isNull()) {
-            const Table& table = m_stores.schema().authorPicture;
-            m_stores.conn().execute(table.write({stored::write(provider->id()), stored::write(bytes)}));
-        }
+        if (isDownloaded && !picture.isNull())
+            persistAuthorPicture(provider->id(), bytes);
         show(*provider, std::move(picture));
     });
+}
+
+void ProviderPictures::persistAuthorPicture(double providerId, const QByteArray& bytes)
+{
+    m_stores.conn().execute(m_stores.schema().authorPicture.write({stored::write(providerId), stored::write(bytes)}));
 }
 
 } // namespace dozu

@@ -22,6 +22,7 @@ private:
     void readStored(const std::shared_ptr<PuzzleProvider>& provider);
     void download(const std::shared_ptr<PuzzleProvider>& provider);
     void decode(const std::shared_ptr<PuzzleProvider>& provider, const QByteArray& bytes, bool isDownloaded);
+    void persistAuthorPicture(double providerId, const QByteArray& bytes);
 
     Stores& m_stores;
     QHash<QString, QImage> m_avatars;

@@ -30,8 +30,7 @@ QString commentLabel(std::size_t commentClass)
 
 int difficultyClass(const Puzzle& puzzle)
 {
-    constexpr int hardest = 7;
-    return std::clamp(puzzle.difficulty(), 0, hardest);
+    return std::clamp(puzzle.difficulty(), 0, Puzzle::hardestDifficulty);
 }
 
 int ratingClass(const Puzzle& puzzle)
@@ -42,6 +41,11 @@ int ratingClass(const Puzzle& puzzle)
 auto publication(const Puzzle& puzzle)
 {
     return std::pair(sortable(puzzle.publishDate()), puzzle.id());
+}
+
+PuzzleList thoseWith(const PuzzleList& puzzles, double (Puzzle::*date)() const)
+{
+    return those(puzzles, [date](const Puzzle& puzzle) { return (puzzle.*date)() > 0; });
 }
 
 } // namespace
@@ -57,29 +61,28 @@ PuzzleGrouping::Groups PuzzleGrouping::group(const PuzzleList& puzzles, PuzzleSo
 {
     switch (sorting) {
     case PuzzleSorting::Date:
-        return byPublishDate(puzzles);
+        return generateDateSourceSortedList(puzzles);
     case PuzzleSorting::Author:
-        return byAuthor(puzzles);
+        return generateProviderAuthorList(puzzles);
     case PuzzleSorting::Difficulty:
-        return byDifficulty(puzzles);
+        return generateDifficultyDateSortedList(puzzles);
     case PuzzleSorting::Rating:
-        return byRating(puzzles);
+        return generateRatingProviderSortedList(puzzles);
     case PuzzleSorting::Bookmarked:
-        return byDayOf(puzzles, &Puzzle::lastBookmarked);
+        return generateBookmarkedSortedList(puzzles);
     case PuzzleSorting::RecentlyPlayed:
-        return byDayOf(puzzles, &Puzzle::lastPlayDate);
+        return generateRecentlyPlayerSortedList(puzzles);
     case PuzzleSorting::Keywords:
-        return byPublishDate(
-            those(puzzles, [&](const Puzzle& puzzle) { return matchesKeywords(puzzle, tags, switches); }));
+        return generateTagsSortedList(puzzles, tags, switches);
     case PuzzleSorting::Imported:
-        return byPublishDate(those(puzzles, &Puzzle::imported));
+        return generateImportedSortedList(puzzles);
     case PuzzleSorting::Comments:
-        return byComments(puzzles);
+        return generateCommentDateSortedList(puzzles);
     }
     return {};
 }
 
-PuzzleGrouping::Groups PuzzleGrouping::byPublishDate(PuzzleList puzzles)
+PuzzleGrouping::Groups PuzzleGrouping::generateDateSourceSortedList(PuzzleList puzzles)
 {
     Groups groups = datedGroups(std::move(puzzles), &Puzzle::publishDate);
     sortEachBy(groups,
@@ -87,7 +90,7 @@ PuzzleGrouping::Groups PuzzleGrouping::byPublishDate(PuzzleList puzzles)
     return groups;
 }
 
-PuzzleGrouping::Groups PuzzleGrouping::byAuthor(PuzzleList puzzles)
+PuzzleGrouping::Groups PuzzleGrouping::generateProviderAuthorList(PuzzleList puzzles)
 {
     // Here "DESC" runs from A to Z. Equal names keep their ids ascending in both directions.
     const bool isReversed = m_direction == SortDirection::ASC;
@@ -102,7 +105,7 @@ PuzzleGrouping::Groups PuzzleGrouping::byAuthor(PuzzleList puzzles)
     return groups;
 }
 
-PuzzleGrouping::Groups PuzzleGrouping::byDifficulty(PuzzleList puzzles) const
+PuzzleGrouping::Groups PuzzleGrouping::generateDifficultyDateSortedList(PuzzleList puzzles) const
 {
     sortBy(puzzles, difficultyClass, m_direction);
     Groups groups = groupBy(std::move(puzzles), difficultyClass,
@@ -113,7 +116,7 @@ PuzzleGrouping::Groups PuzzleGrouping::byDifficulty(PuzzleList puzzles) const
     return groups;
 }
 
-PuzzleGrouping::Groups PuzzleGrouping::byRating(PuzzleList puzzles)
+PuzzleGrouping::Groups PuzzleGrouping::generateRatingProviderSortedList(PuzzleList puzzles)
 {
     sortBy(puzzles, [this](const Puzzle& puzzle) {
         const int stars = ratingClass(puzzle);
@@ -124,12 +127,29 @@ PuzzleGrouping::Groups PuzzleGrouping::byRating(PuzzleList puzzles)
     return groupBy(std::move(puzzles), ratingClass, ratingLabel);
 }
 
-PuzzleGrouping::Groups PuzzleGrouping::byDayOf(const PuzzleList& puzzles, Date date) const
+PuzzleGrouping::Groups PuzzleGrouping::generateBookmarkedSortedList(const PuzzleList& puzzles) const
 {
-    return datedGroups(those(puzzles, [date](const Puzzle& puzzle) { return (puzzle.*date)() > 0; }), date);
+    return datedGroups(thoseWith(puzzles, &Puzzle::lastBookmarked), &Puzzle::lastBookmarked);
 }
 
-PuzzleGrouping::Groups PuzzleGrouping::byComments(PuzzleList puzzles) const
+PuzzleGrouping::Groups PuzzleGrouping::generateRecentlyPlayerSortedList(const PuzzleList& puzzles) const
+{
+    return datedGroups(thoseWith(puzzles, &Puzzle::lastPlayDate), &Puzzle::lastPlayDate);
+}
+
+PuzzleGrouping::Groups PuzzleGrouping::generateTagsSortedList(const PuzzleList& puzzles, const QStringList& tags,
+                                                              KeywordSwitches switches)
+{
+    return generateDateSourceSortedList(
+        those(puzzles, [&](const Puzzle& puzzle) { return matchesKeywords(puzzle, tags, switches); }));
+}
+
+PuzzleGrouping::Groups PuzzleGrouping::generateImportedSortedList(const PuzzleList& puzzles)
+{
+    return generateDateSourceSortedList(those(puzzles, &Puzzle::imported));
+}
+
+PuzzleGrouping::Groups PuzzleGrouping::generateCommentDateSortedList(PuzzleList puzzles) const
 {
     constexpr int firstId = 230001;
     sortBy(puzzles, commentClass, m_direction);

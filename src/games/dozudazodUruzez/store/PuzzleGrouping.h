@@ -19,12 +19,17 @@ public:
 private:
     using Date = double (APuzzleObject::*)() const;
 
-    Groups byPublishDate(PuzzleList puzzles);
-    Groups byAuthor(PuzzleList puzzles);
-    Groups byDifficulty(PuzzleList puzzles) const;
-    Groups byRating(PuzzleList puzzles);
-    Groups byDayOf(const PuzzleList& puzzles, Date date) const;
-    Groups byComments(PuzzleList puzzles) const;
+    Groups generateDateSourceSortedList(PuzzleList puzzles);
+    Groups generateProviderAuthorList(PuzzleList puzzles);
+    Groups generateDifficultyDateSortedList(PuzzleList puzzles) const;
+    Groups generateRatingProviderSortedList(PuzzleList puzzles);
+    Groups generateBookmarkedSortedList(const PuzzleList& puzzles) const;
+    Groups generateRecentlyPlayerSortedList(const PuzzleList& puzzles) const;
+    Groups generateTagsSortedList(const PuzzleList& puzzles, const QStringList& tags, KeywordSwitches switches);
+    Groups generateImportedSortedList(const PuzzleList& puzzles);
+    Groups generateCommentDateSortedList(PuzzleList puzzles) const;
+
+    /// One group for each date label, in the order of the dates.
     Groups datedGroups(PuzzleList puzzles, Date date) const;
 
     SortDirection m_direction;

@@ -20,6 +20,7 @@ void carryOverProgress(const APuzzleObject& stored, APuzzleObject& downloaded)
     downloaded.setMyRating(stored.myRating());
     downloaded.setMyComment(stored.myComment());
     downloaded.setMyScore(stored.myScore());
+    downloaded.setIsLastPlayer(stored.isLastPlayer());
 }
 
 } // namespace
@@ -28,7 +29,7 @@ PuzzleHandler::PuzzleHandler(Stores& stores, QString language)
     : GroupedList(ACategoryObject::Type::Puzzles)
     , m_stores(stores)
     , m_myLanguage(std::move(language))
-    , m_puzzles(stores.conn(), stores.schema().puzzles)
+    , m_allLoadedPuzzles(stores.conn(), stores.schema().puzzles)
     , m_savedGames(stores.conn(), stores.schema().gamestate)
     , m_lastUPT("puzzhandler" + m_myLanguage)
     , m_lastUpdate(MyAD::extContext() ? m_lastUPT.value(stateEntry).toDouble() : 0)
@@ -40,7 +41,7 @@ void PuzzleHandler::loadAllPuzzles()
 {
     const SqlStatement select = m_stores.schema().puzzles.selectWhere("language", m_myLanguage);
     m_loading = m_stores.conn().execute(select, [this](const SqlResult& result) {
-        if (PuzzleList puzzles = m_puzzles.decode(result); !puzzles.empty()) {
+        if (PuzzleList puzzles = m_allLoadedPuzzles.decode(result); !puzzles.empty()) {
             takeLoadedPuzzles(std::move(puzzles));
             resumeGameOrUpdate();
         }
@@ -50,7 +51,7 @@ void PuzzleHandler::loadAllPuzzles()
 void PuzzleHandler::takeLoadedPuzzles(PuzzleList puzzles)
 {
     std::erase_if(puzzles, [this](const auto& stored) {
-        const auto held = m_puzzles.find(stored->id());
+        const auto held = m_allLoadedPuzzles.find(stored->id());
         if (held)
             carryOverProgress(*stored, *held);
         return held != nullptr;
@@ -61,7 +62,7 @@ void PuzzleHandler::takeLoadedPuzzles(PuzzleList puzzles)
 void PuzzleHandler::resumeGameOrUpdate()
 {
     const double interruptedId = KeyValueStore("ingamepuzzle").value(stateEntry).toDouble();
-    if (const auto interrupted = m_puzzles.find(interruptedId); interrupted && interruptedId != 0) {
+    if (const auto interrupted = m_allLoadedPuzzles.find(interruptedId); interrupted && interruptedId != 0) {
         m_stores.delegate().startGame(interrupted);
         return;
     }
@@ -73,14 +74,14 @@ void PuzzleHandler::resumeGameOrUpdate()
 void PuzzleHandler::addPuzzle(const PuzzleList& puzzles)
 {
     for (const auto& puzzle : puzzles)
-        m_puzzles.add(puzzle);
+        m_allLoadedPuzzles.add(puzzle);
     m_stores.delegate().resortPuzzleList();
 }
 
 std::shared_ptr<APuzzleObject> PuzzleHandler::getSelectedPuzzles() const
 {
-    const auto selected = std::ranges::find_if(m_puzzles.all(), &APuzzleObject::secondSelect);
-    return selected == m_puzzles.all().end() ? nullptr : *selected;
+    const auto selected = std::ranges::find_if(m_allLoadedPuzzles.all(), &APuzzleObject::secondSelect);
+    return selected == m_allLoadedPuzzles.all().end() ? nullptr : *selected;
 }
 
 void PuzzleHandler::savePresentPuzzleState()
@@ -126,15 +127,20 @@ void PuzzleHandler::eraseRow(int row, std::shared_ptr<APuzzleObject> puzzle)
 
 void PuzzleHandler::deletePuzzles(const std::function<bool(const APuzzleObject&)>& isLeaving)
 {
-    const Schema& schema = m_stores.schema();
-    for (const auto& puzzle : those(m_puzzles.all(), isLeaving)) {
-        m_stores.conn().executeAtomically({schema.puzzles.remove(puzzle->id()), schema.gamestate.remove(puzzle->id())});
+    for (const auto& puzzle : those(m_allLoadedPuzzles.all(), isLeaving)) {
+        deletePuzzleFromDB(puzzle->id());
         if (const auto& header = puzzle->category()) {
             --m_actPuzzlesNo;
             header->noSubElements = std::max(header->noSubElements - 1, 0);
         }
     }
-    m_puzzles.removeIf(isLeaving);
+    m_allLoadedPuzzles.removeIf(isLeaving);
+}
+
+void PuzzleHandler::deletePuzzleFromDB(double id)
+{
+    const Schema& schema = m_stores.schema();
+    m_stores.conn().executeAtomically({schema.puzzles.remove(id), schema.gamestate.remove(id)});
 }
 
 void PuzzleHandler::changeDeleteNo(int change)
@@ -146,7 +152,7 @@ void PuzzleHandler::changeDeleteNo(int change)
 
 void PuzzleHandler::unmarkDeleteAllPuzzles()
 {
-    for (const auto& puzzle : m_puzzles.all())
+    for (const auto& puzzle : m_allLoadedPuzzles.all())
         puzzle->setIsToDelete(false);
     m_actDeleteNo = 0;
 }
@@ -154,7 +160,7 @@ void PuzzleHandler::unmarkDeleteAllPuzzles()
 void PuzzleHandler::bulkDelete(DeleteRule::Kind typ, double thresh, const QStringList& atags, KeywordSwitches switches)
 {
     const DeleteRule rule{typ, thresh, atags, switches};
-    for (const auto& puzzle : m_puzzles.all()) {
+    for (const auto& puzzle : m_allLoadedPuzzles.all()) {
         if (rule.takes(*puzzle))
             puzzle->setIsToDelete(true);
     }
@@ -177,13 +183,14 @@ void PuzzleHandler::updateDownloadDate(double time)
 
 void PuzzleHandler::resort()
 {
-    for (const auto& puzzle : m_puzzles.all())
+    for (const auto& puzzle : m_allLoadedPuzzles.all())
         puzzle->setCategory(nullptr);
     m_actPuzzlesNo = 0;
 
     PuzzleGrouping grouping(sorting(), nameOrder());
     beginList();
-    for (const auto& group : grouping.group(m_puzzles.all(), m_sortingType, m_tags, m_stores.keywordSwitches())) {
+    for (const auto& group :
+         grouping.group(m_allLoadedPuzzles.all(), m_sortingType, m_tags, m_stores.keywordSwitches())) {
         placeGroup(group);
         m_actPuzzlesNo += static_cast<int>(group.records.size());
     }

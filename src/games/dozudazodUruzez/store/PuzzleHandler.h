@@ -22,20 +22,24 @@ public:
 
     /// Adding and writing the row are separate steps. Only `addPuzzle` has the list screen re-sort.
     void addPuzzle(const PuzzleList& puzzles);
-    void addSinglePuzzleNoResort(const std::shared_ptr<APuzzleObject>& puzzle) { m_puzzles.add(puzzle); }
-    void insertPuzzleIntoDatabase(const std::shared_ptr<APuzzleObject>& puzzle) { m_puzzles.writeRow(*puzzle); }
+    void addSinglePuzzleNoResort(const std::shared_ptr<APuzzleObject>& puzzle) { m_allLoadedPuzzles.add(puzzle); }
+    void insertPuzzleIntoDatabase(const std::shared_ptr<APuzzleObject>& puzzle)
+    {
+        m_allLoadedPuzzles.writeRow(*puzzle);
+    }
 
-    const PuzzleList& getAllLoadedPuzzles() const { return m_puzzles.all(); }
-    bool gotThisPuzzleAlready(double id) const { return m_puzzles.find(id) != nullptr; }
-    std::shared_ptr<APuzzleObject> getExistantPuzzle(double id) const { return m_puzzles.find(id); }
+    const PuzzleList& getAllLoadedPuzzles() const { return m_allLoadedPuzzles.all(); }
+    bool gotThisPuzzleAlready(double id) const { return m_allLoadedPuzzles.find(id) != nullptr; }
+    std::shared_ptr<APuzzleObject> getExistantPuzzle(double id) const { return m_allLoadedPuzzles.find(id); }
     /// The first puzzle with `secondSelect`, or null.
     std::shared_ptr<APuzzleObject> getSelectedPuzzles() const;
 
     /// The three operations on saved games work for a puzzle of any language. Saving does nothing without a game
     /// in play, and never overwrites a saved game that could not be read.
     void savePresentPuzzleState();
-    /// Always ends with "savedStateReload" on the puzzle. When the read failed, `isSavedStateUnreadable` is set.
-    void loadPuzzleState(const std::shared_ptr<APuzzleObject>& puzzle) { m_savedGames.load(puzzle); }
+    /// Always ends with "savedStateReload" on the puzzle. A game that is in memory stays; when a played puzzle has
+    /// none and the read fails, `isSavedStateUnreadable` is set.
+    void loadPuzzleState(const std::shared_ptr<APuzzleObject>& puzzle) { m_savedGames.loadPuzzleStatus(puzzle); }
     void resetPuzzleState(const std::shared_ptr<APuzzleObject>& puzzle) { m_savedGames.reset(*puzzle); }
 
     void bookmarkPuzzle(const std::shared_ptr<APuzzleObject>& puzzle);
@@ -79,10 +83,11 @@ private:
     void takeLoadedPuzzles(PuzzleList puzzles);
     void resumeGameOrUpdate();
     void deletePuzzles(const std::function<bool(const APuzzleObject&)>& isLeaving);
+    void deletePuzzleFromDB(double id);
 
     Stores& m_stores;
     QString m_myLanguage;
-    RecordStore<APuzzleObject> m_puzzles;
+    RecordStore<APuzzleObject> m_allLoadedPuzzles;
     SavedGames m_savedGames;
     DetailsList m_details;
     KeyValueStore m_lastUPT;

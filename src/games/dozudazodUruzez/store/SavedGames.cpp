@@ -22,7 +22,8 @@ void takeSavedGame(APuzzleObject& puzzle, const SqlResult& result)
         puzzle.setSavedStateUnreadable(false);
     } catch (const DecodeError& error) {
         qWarning() << "The saved game of puzzle" << numberText(puzzle.id()) << "cannot be read:" << error.what();
-        puzzle.setSavedStateUnreadable(true);
+        // A puzzle that was never played has no game to protect.
+        puzzle.setSavedStateUnreadable(puzzle.lastPlayDate() > 0);
     }
 }
 
@@ -46,19 +47,23 @@ void SavedGames::save(const StoreDelegate::GameInPlay& game)
     puzzle.setTime(game.playedSeconds);
     puzzle.setFinishedPercent(state->finishedPercent);
     puzzle.setLastPlayDate(Clock::now());
-    m_connection.execute(m_table.write({stored::write(puzzle.id()), state->encode()}));
+    insertPuzzleState(puzzle.id(), *state);
 }
 
-void SavedGames::load(const std::shared_ptr<APuzzleObject>& puzzle)
+void SavedGames::insertPuzzleState(double puzzleId, const PuzzleState& state)
 {
-    const auto progress = [puzzle] { return std::pair(puzzle->savedState(), puzzle->lastPlayDate()); };
-    m_reads += m_connection.execute(m_table.selectRow(puzzle->id()),
-                                    [puzzle, progress, whenAsked = progress()](const SqlResult& result) {
-                                        // A save or a reset since the request is newer than this answer.
-                                        if (progress() == whenAsked)
-                                            takeSavedGame(*puzzle, result);
-                                        puzzle->dispatchEvent(RecordEvent::savedStateReload);
-                                    });
+    m_connection.execute(m_table.write({stored::write(puzzleId), state.encode()}));
+}
+
+void SavedGames::loadPuzzleStatus(const std::shared_ptr<APuzzleObject>& puzzle)
+{
+    const auto onAnswer = [puzzle, lastPlayWhenAsked = puzzle->lastPlayDate()](const SqlResult& result) {
+        // A game in memory is never older than the stored one, and a reset since the request is newer than both.
+        if (!puzzle->savedState() && puzzle->lastPlayDate() == lastPlayWhenAsked)
+            takeSavedGame(*puzzle, result);
+        puzzle->dispatchEvent(RecordEvent::savedStateReload);
+    };
+    m_reads += m_connection.execute(m_table.selectRow(puzzle->id()), onAnswer);
 }
 
 void SavedGames::reset(APuzzleObject& puzzle)

@@ -11,10 +11,12 @@ public:
     SavedGames(SqlConnection& connection, const Table& table);
 
     void save(const StoreDelegate::GameInPlay& game);
-    void load(const std::shared_ptr<APuzzleObject>& puzzle);
+    void loadPuzzleStatus(const std::shared_ptr<APuzzleObject>& puzzle);
     void reset(APuzzleObject& puzzle);
 
 private:
+    void insertPuzzleState(double puzzleId, const PuzzleState& state);
+
     SqlConnection& m_connection;
     const Table& m_table;
     Subscriptions m_reads;

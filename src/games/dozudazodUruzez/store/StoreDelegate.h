@@ -36,8 +36,8 @@ public:
 
     virtual void showUserDialog() = 0;
     virtual void showStoreRatingsDialog() = 0;
-    /// Refreshes what the list screen shows from the backend; with 1, the constructor catalogue too.
-    virtual void updateContent(int what) = 0;
+    /// Refreshes what the list screen shows from the backend, and the constructor catalogue if asked.
+    virtual void updateContent(bool alsoProviders) = 0;
 
     /// A packaged constructor picture by a name such as "avatar7_"; null when there is none.
     virtual QImage packagedPicture(const QString& name) = 0;

@@ -71,6 +71,7 @@ TEST_F(SavedGame, AnAnswerNeverReplacesSomethingNewer)
 
 TEST_F(SavedGame, AnUnreadableGameIsReportedAndKeptUntilItIsReset)
 {
+    puzzle()->setLastPlayDate(startTime);
     query("INSERT INTO gamestate VALUES (1, x'0A0B')");
     EXPECT_EQ(read(), 1);
     EXPECT_TRUE(puzzle()->isSavedStateUnreadable());
@@ -82,9 +83,31 @@ TEST_F(SavedGame, AnUnreadableGameIsReportedAndKeptUntilItIsReset)
     EXPECT_EQ(read(), 1);
     EXPECT_EQ(puzzle()->_finishedPercent(), 33);
 
+    restart();
     query("DROP TABLE gamestate");
     EXPECT_EQ(read(), 1);
     EXPECT_TRUE(puzzle()->isSavedStateUnreadable());
+}
+
+TEST_F(SavedGame, APassingFailureOfTheFileCostsTheRunningGameNothing)
+{
+    const auto whileFileFails = [&](const std::function<void()>& work) {
+        query("ALTER TABLE gamestate RENAME TO elsewhere");
+        work();
+        query("ALTER TABLE elsewhere RENAME TO gamestate");
+    };
+    whileFileFails([&] { read(); });
+    save("C  ");
+    whileFileFails([&] { save("CA "); });
+    read();
+    ASSERT_TRUE(puzzle()->savedState());
+    EXPECT_EQ(puzzle()->savedState()->getElement(0, 1)->character, "A");
+
+    whileFileFails([&] { read(); });
+    save("CAT");
+    restart();
+    read();
+    EXPECT_EQ(puzzle()->savedState()->getElement(0, 2)->character, "T");
 }
 
 TEST_F(SavedGame, GoesWithItsPuzzleAndDoesNotComeBack)

@@ -13,7 +13,6 @@ namespace dozu::reply {
 namespace {
 
 constexpr int largestInteger = std::numeric_limits<int>::max();
-constexpr int hardestDifficulty = 7;
 
 /// Whole numbers up to here are exact in a double.
 constexpr double largestId = 9007199254740991;
@@ -175,7 +174,7 @@ PuzzleFields readPuzzle(const FormReply& entry, const QString& language)
             .title = entry.unescaped("title"),
             .type = entry.unescaped("type"),
             .authorname = entry.unescaped("authorname"),
-            .difficulty = clampedInteger(entry.number("difficulty").value_or(0), 0, hardestDifficulty),
+            .difficulty = clampedInteger(entry.number("difficulty").value_or(0), 0, APuzzleObject::hardestDifficulty),
             .language = language,
             .thumbnail = readThumbnail(entry, width, height),
             .avgRating = statistics.avgRatingSum.value_or(0),
