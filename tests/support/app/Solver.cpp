@@ -1,11 +1,8 @@
 #include "support/app/Solver.h"
 
-#include "games/dozudazodUruzez/keyboard/KeyboardWrapper.h"
-#include "games/dozudazodUruzez/keyboard/VirtualKeyboard.h"
-#include "games/dozudazodUruzez/model/AOptionsObject.h"
-#include "games/dozudazodUruzez/optionsDialog/OptionsDialog.h"
 #include "games/dozudazodUruzez/tools/ToolPanel.h"
 #include "games/dozudazodUruzez/tools/ToolPanelPortrait.h"
+#include "support/app/KeyboardDriver.h"
 
 namespace dozu {
 
@@ -14,17 +11,6 @@ namespace {
 constexpr double settlingTime = 1000;
 constexpr double pauseBetweenKeys = 40;
 constexpr double holdingTime = 1800;
-
-QRectF placeOf(QChar key)
-{
-    using namespace keyLayout;
-    if (key == u'<')
-        return backspaceKey();
-    if (key == u'>')
-        return skipKey();
-    const auto arrangement = OptionsDialog::theOptionsObject().QWERTZ() ? Arrangement::Qwertz : Arrangement::Qwerty;
-    return letterKey(static_cast<int>(letters(arrangement).indexOf(key)));
-}
 
 } // namespace
 
@@ -36,17 +22,18 @@ void Solver::tapSquare(QPoint square)
 
 void Solver::openKeyboard()
 {
-    const VirtualKeyboard& keyboard = m_app.controller().myKeyboard();
-    if (keyboard.keyboardShown())
+    const KeyboardDriver keys(m_app);
+    if (keys.keyboard().keyboardShown())
         return;
-    m_app.tap(*keyboard.gpuSprite()->children().back());
+    m_app.tap(keys.handle());
     m_app.advance(settlingTime);
 }
 
 void Solver::tapKeys(const QString& keys)
 {
+    const KeyboardDriver keyboard(m_app);
     for (const QChar key : keys) {
-        m_app.tap(m_app.find<KeyboardWrapper>()->localToGlobal(placeOf(key).center()));
+        m_app.tap(key == u'<' ? keyboard.backspace() : key == u'>' ? keyboard.skip() : keyboard.key(key));
         m_app.advance(pauseBetweenKeys);
     }
 }

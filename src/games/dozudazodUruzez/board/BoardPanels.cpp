@@ -29,8 +29,9 @@ BoardPanels::BoardPanels(DozudazodUruzez& controller, const Grid& grid, const Cu
 
 Viewport::Room BoardPanels::room() const
 {
-    const bool showsKey =
-        m_controller.isPortraitInGame() && m_controller.myToolsP()->solutionKeybox()->solutionKeyShown();
+    // The strip stays open through a puzzle that hides it.
+    const SolutionKeyBox& strip = *m_controller.myToolsP()->solutionKeybox();
+    const bool showsKey = m_controller.isPortraitInGame() && strip.solutionKeyShown() && strip.gpuSprite()->isVisible();
     return {.borders = ScreenMetrics::borders(),
             .keyboard = isKeyboardUp() ? std::floor(keyboardRoom * m_controller.myKeyboard().myScale()) : 0,
             .solutionKey = showsKey ? solutionKeyRoom : 0};
@@ -77,7 +78,7 @@ void BoardPanels::mirror(const TableCell& cell) const
     m_controller.clueScreen()->drawChar(cell);
 }
 
-void BoardPanels::checkWord(const Word& word) const
+void BoardPanels::checkWordy(const Word& word) const
 {
     if (m_grid.isFinished(word))
         m_controller.menu()->done(word);

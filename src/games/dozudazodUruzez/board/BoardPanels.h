@@ -28,7 +28,7 @@ public:
 
     void mirror(const TableCell& cell) const;
     /// Strikes the word through if it is finished.
-    void checkWord(const Word& word) const;
+    void checkWordy(const Word& word) const;
 
     void feedInputBox() const;
     void initSolutionKey() const;

@@ -1,5 +1,6 @@
 #include "games/dozudazodUruzez/board/CellPainter.h"
 
+#include "common/ui/LetterOutline.h"
 #include "games/dozudazodUruzez/board/rules/TableCell.h"
 #include "platform/gpu/RenderTexture.h"
 #include "platform/overlay/Clip.h"
@@ -30,22 +31,6 @@ constexpr QPointF letterCentre(70, 78);
 
 constexpr int numberSize = 44;
 constexpr QPointF numberBaseline(9.5, 42);
-
-QPainterPath outlineOf(QChar character, const QFont& font)
-{
-    QPainterPath outline;
-    outline.addText(0, 0, font, character);
-    return outline;
-}
-
-/// Centred by its ink from side to side, and by the height of the capitals, so that all letters share a baseline.
-QPainterPath centredLetter(QChar letter, const LetterStyle& style)
-{
-    const QFont font = Fonts::font(style.face, style.size);
-    const QPainterPath outline = outlineOf(letter, font);
-    return outline.translated(
-        letterCentre - QPointF(outline.boundingRect().center().x(), outlineOf(u'H', font).boundingRect().center().y()));
-}
 
 QFont numberFont()
 {
@@ -102,7 +87,7 @@ void CellPainter::drawChar(const TableCell& cell, RenderTexture& target, const Q
 
 void CellPainter::drawMarks(const TableCell& cell, RenderTexture& target, const QRectF& square, bool withNumber)
 {
-    if (cell.isCircled())
+    if (cell.nytcircleStat())
         press(m_circle, target, square);
     if (!withNumber || !cell.num())
         return;
@@ -118,7 +103,8 @@ const CellPainter::Stamp& CellPainter::letterStamp(const TableCell& cell)
     const LetterStyle& style = isPencil ? pencilStyle : penStyle;
     Stamp& stamp = (isPencil ? m_pencilLetters : m_penLetters)[letter];
     if (!stamp.image)
-        stamp = stampOf(centredLetter(letter, style), style.opacity);
+        stamp = stampOf(centredOutlineOf(letter, Fonts::font(style.face, style.size)).translated(letterCentre),
+                        style.opacity);
     return stamp;
 }
 

@@ -28,7 +28,7 @@ GridPicture::GridPicture(const Grid& grid, Style style)
     const auto sheet = add<Quad>(paper.width(), paper.height(), palette::surface);
     sheet->setPosition(paper.topLeft());
     sheet->setBlendMode(BlendMode::None);
-    m_highlights = add<HighlightLayer>(grid);
+    m_selectLayer = add<HighlightLayer>(grid);
     m_textures = add<Sprite>();
 }
 
@@ -39,24 +39,24 @@ void GridPicture::repaint(double resolution)
     release();
     m_resolution = resolution;
     m_textures->setScale(1 / resolution);
-    m_letters = addTexture();
-    m_painter.emplace(TableCell::size * resolution * m_letters->scale());
+    m_charsTexture = addTexture();
+    m_painter.emplace(TableCell::size * resolution * m_charsTexture->scale());
     drawPrint(*addTexture());
     drawWholeChars();
 }
 
 void GridPicture::redrawChar(const TableCell& cell)
 {
-    if (m_letters && !cell.isBlack())
-        m_painter->drawChar(cell, *m_letters, pixelsOf(cell.pos()));
+    if (m_charsTexture && !cell.isBlack())
+        m_painter->drawChar(cell, *m_charsTexture, pixelsOf(cell.pos()));
 }
 
 void GridPicture::drawWholeChars()
 {
-    if (!m_letters)
+    if (!m_charsTexture)
         return;
-    m_letters->clear();
-    m_letters->drawBundled([this] {
+    m_charsTexture->clear();
+    m_charsTexture->drawBundled([this] {
         for (const TableCell& cell : m_grid.cells()) {
             if (cell.hasLetter())
                 redrawChar(cell);
@@ -67,7 +67,7 @@ void GridPicture::drawWholeChars()
 void GridPicture::release()
 {
     m_textures->removeChildren();
-    m_letters.reset();
+    m_charsTexture.reset();
     m_painter.reset();
 }
 

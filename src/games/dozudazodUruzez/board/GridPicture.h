@@ -20,7 +20,7 @@ public:
     GridPicture(const Grid& grid, Style style);
     ~GridPicture() override;
 
-    HighlightLayer& highlights() { return *m_highlights; }
+    HighlightLayer& highlights() { return *m_selectLayer; }
 
     /// Paints both textures anew, with so many pixels to a board unit.
     void repaint(double resolution);
@@ -44,9 +44,9 @@ private:
     const Grid& m_grid;
     Style m_style;
     double m_resolution = 0;
-    std::shared_ptr<HighlightLayer> m_highlights;
+    std::shared_ptr<HighlightLayer> m_selectLayer;
     SpritePtr m_textures;
-    std::shared_ptr<RenderTexture> m_letters;
+    std::shared_ptr<RenderTexture> m_charsTexture;
     std::optional<CellPainter> m_painter;
 };
 

@@ -40,10 +40,10 @@ GridView::GridView(const Grid& grid, GridPicture::Style style, std::function<Vie
                              }})
     , m_transform(*m_picture, {.onStep =
                                    [this](const TransformGesture::Step& step) {
-                                       m_viewport.transform(offsetIn(*this, step.offset), step.scale,
-                                                            globalToLocal(step.location));
+                                       m_viewport.onTransform(offsetIn(*this, step.offset), step.scale,
+                                                              globalToLocal(step.location));
                                    },
-                               .onEnd = [this](TransformGesture::Outcome) { m_viewport.release(); },
+                               .onEnd = [this](TransformGesture::Outcome) { m_viewport.endGest(); },
                                .zooms = true})
 {
     m_viewport.fitWidth(ScreenMetrics::screenHeightOrig);
@@ -72,6 +72,8 @@ void GridView::show(const Cursor& cursor)
         m_viewport.reposition(boardUnits::rectOf(word->square(0)) |
                                   boardUnits::rectOf(word->square(word->length() - 1)),
                               boardUnits::rectOf(*cursor.square()));
+    } else {
+        m_viewport.forgetSelection();
     }
 }
 
@@ -113,7 +115,7 @@ void GridView::drawScrollers()
                       (m_isPortrait ? portraitIndicatorLift : 0));
     m_scrollerV->setX(view.left() + indicatorInset);
     for (const auto& scroller : {m_scrollerH, m_scrollerV})
-        scroller->follow(m_viewport.gridRect(), view, view - trackMargins, m_viewport.isHeld());
+        scroller->follow(m_viewport.gridRect(), view, view - trackMargins, m_viewport.gestureActive());
 }
 
 double GridView::wantedResolution() const

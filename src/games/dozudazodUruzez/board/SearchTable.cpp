@@ -195,6 +195,11 @@ void SearchTable::skipEvent()
     showMove(m_shared->cursor.advance(chosenWalkRules()));
 }
 
+void SearchTable::skipEvent2()
+{
+    showMove(m_shared->cursor.retreat(chosenWalkRules()));
+}
+
 void SearchTable::charInput(const QString& letter)
 {
     const auto square = selectedCell();
@@ -218,7 +223,7 @@ void SearchTable::delEvent()
     m_shared->input.erase(*square);
     m_shared->panels.showUndoState(m_shared->input.undoList());
     redrawChar(*square);
-    showMove(m_shared->cursor.retreat(chosenWalkRules()));
+    skipEvent2();
 }
 
 void SearchTable::sonderPencil()
@@ -303,7 +308,7 @@ void SearchTable::recheckAll()
 {
     for (const bool across : {true, false}) {
         for (const auto& word : theGrid().words(across))
-            m_shared->panels.checkWord(*word);
+            m_shared->panels.checkWordy(*word);
     }
 }
 
@@ -391,10 +396,10 @@ void SearchTable::checkDone()
     const Word* active = activeWord();
     if (!active)
         return;
-    m_shared->panels.checkWord(*active);
+    m_shared->panels.checkWordy(*active);
     for (int i = 0; i < active->length(); ++i) {
         if (const Word* crossing = theGrid().at(active->square(i)).word(!active->across()))
-            m_shared->panels.checkWord(*crossing);
+            m_shared->panels.checkWordy(*crossing);
     }
 }
 

@@ -11,7 +11,6 @@ class DozudazodUruzez;
 class Grid;
 struct BoardSnapshot;
 struct PuzzleState;
-class TableCell;
 class Word;
 
 /// The crossword board. Each puzzle has two, one per orientation, which show one grid with one selection, so a command
@@ -72,6 +71,8 @@ public:
     void unSelect();
     /// Runs the end check and advances the cursor.
     void skipEvent();
+    /// Moves the cursor back.
+    void skipEvent2();
 
     // The letters.
 
@@ -95,6 +96,8 @@ public:
     void keyboardOff();
     /// Reports every finished word to the clue lists, silently.
     void recheckAll();
+    /// Reports the active word and those that cross it, where they are finished.
+    void checkDone();
     /// Feed the input box and the solution-key strip.
     void checkInfoBox();
     void checkSolutionKeyBox();
@@ -110,7 +113,6 @@ private:
     void redrawWord(const Word& word);
     void feedBoxes();
     void concludeChange();
-    void checkDone();
     void checkEnding();
 
     static inline std::weak_ptr<Shared> s_current;

@@ -13,6 +13,8 @@ constexpr double greatestSide = 2048;
 constexpr double snugFit = 5;
 constexpr double overlapOfTallGrid = 2;
 constexpr double overlapOfShortGrid = 33;
+/// The ribbon of the open keyboard stands out above the keyboard's room.
+constexpr double ribbonOverhang = 14;
 constexpr double panDelay = 50;
 
 constexpr double zoomSeconds = 0.7;
@@ -51,27 +53,28 @@ void Viewport::enter(const Borders& area, bool centred)
 {
     m_horizontal.stop();
     m_vertical.stop();
-    m_zoomTween.stop();
-    m_pivot = area.rect().center();
+    m_scaleTw.stop();
+    m_lastKeyboard.reset();
+    m_lastTransPoint = area.rect().center();
     if (centred)
-        m_position += m_pivot - gridRect().center();
+        m_position += m_lastTransPoint - gridRect().center();
 }
 
-void Viewport::transform(QPointF offset, double factor, QPointF pivot)
+void Viewport::onTransform(QPointF offset, double factor, QPointF pivot)
 {
     const Room room = m_room();
     const QRectF grid = gridRect();
-    m_zoomTween.stop();
+    m_scaleTw.stop();
     m_horizontal.dragBy(std::abs(grid.width() - room.borders.width()) < snugFit ? 0 : offset.x());
     m_vertical.dragBy(std::abs(grid.height() - (room.borders.height() - room.keyboard)) < snugFit ? 0 : offset.y());
     if (factor != 1 && factor > 0) {
         m_isPinched = true;
-        m_pivot = pivot;
+        m_lastTransPoint = pivot;
         zoomAboutPivot(factor);
     }
 }
 
-void Viewport::release()
+void Viewport::endGest()
 {
     m_horizontal.release();
     m_vertical.release();
@@ -80,43 +83,87 @@ void Viewport::release()
 
 void Viewport::reposition(const QRectF& word, const QRectF& square)
 {
-    m_panDelay.stop();
-    if (isHeld())
-        return;
-    const Room room = m_room();
-    const bool fits = word.width() > word.height() ? word.width() * m_zoom <= room.borders.width()
-                                                   : word.height() * m_zoom <= room.borders.height() - room.keyboard;
-    const QPointF target = fits ? word.center() : QPointF(square.center().x(), square.top() + square.height() / 3);
-    m_panDelay.start(panDelay, [this, target] { panTo(target); });
+    m_selection = {word, square};
+    m_repositionTimer.stop();
+    if (!gestureActive())
+        m_repositionTimer.start(panDelay, [this] { repositionFunc(); });
+}
+
+void Viewport::forgetSelection()
+{
+    m_selection.reset();
 }
 
 void Viewport::adaptPos()
 {
     m_horizontal.step();
     m_vertical.step();
-    if (isHeld() || m_zoomTween.isPlaying())
+    if (gestureActive() || m_scaleTw.isPlaying())
         return;
     const Room room = m_room();
     settleHorizontally(room);
     settleVertically(room);
     settleZoom(room.borders);
+    if (!m_scaleTw.isPlaying())
+        followSelection(room);
 }
 
-void Viewport::panTo(QPointF target)
+void Viewport::repositionFunc()
 {
-    if (isHeld())
+    if (gestureActive() || !m_selection)
         return;
     const Room room = m_room();
     const Borders& area = room.borders;
     const QRectF grid = gridRect();
-    const QPointF aim = area.rect().center() - QPointF(0, room.keyboard / 2) - target * m_zoom;
+    const QPointF aim = area.rect().center() - QPointF(0, room.keyboard / 2) - panTarget(room) * m_zoom;
 
     if (grid.width() > area.width())
         m_horizontal.easeTo(std::clamp(aim.x(), area.right - grid.width(), area.left));
     if (grid.height() > area.height() - room.keyboard) {
         const double y = std::max(aim.y(), area.bottom - room.keyboard - grid.height());
         m_vertical.easeTo(std::min(y, area.top + room.solutionKey), Easing::RegularOut);
+    } else {
+        uncoverSelection(room);
     }
+}
+
+QPointF Viewport::panTarget(const Room& room) const
+{
+    const auto& [word, square] = *m_selection;
+    const bool fits = word.width() > word.height() ? word.width() * m_zoom <= room.borders.width()
+                                                   : word.height() * m_zoom <= room.borders.height() - room.keyboard;
+    return fits ? word.center() : QPointF(square.center().x(), square.top() + square.height() / 3);
+}
+
+/// A short grid gives way only where the strip or the keyboard's ribbon lies over the selected square.
+void Viewport::uncoverSelection(const Room& room)
+{
+    const QRectF square = selectedSquare();
+    const double underStrip = room.borders.top + room.solutionKey - square.top();
+    const double underRibbon = square.bottom() - (room.borders.bottom - room.keyboard - ribbonOverhang);
+    const double shift = room.keyboard > 0 && underRibbon > 0 ? -underRibbon : std::max(underStrip, 0.0);
+    if (shift != 0)
+        m_vertical.easeTo(std::clamp(m_position.y() + shift, room.borders.top, lowestPlaceOfShortGrid(room)));
+}
+
+void Viewport::followSelection(const Room& room)
+{
+    const std::optional<double> before = std::exchange(m_lastKeyboard, room.keyboard);
+    if (!m_selection || (before && *before >= room.keyboard))
+        return;
+    if (!room.borders.rect().adjusted(0, 0, 0, -room.keyboard).contains(selectedSquare()))
+        repositionFunc();
+}
+
+QRectF Viewport::selectedSquare() const
+{
+    return {m_position + m_selection->square.topLeft() * m_zoom, m_selection->square.size() * m_zoom};
+}
+
+double Viewport::lowestPlaceOfShortGrid(const Room& room) const
+{
+    const double flushBottom = room.borders.bottom - room.keyboard - gridRect().height();
+    return std::max(room.borders.top, flushBottom + (room.keyboard > 0 ? overlapOfShortGrid : 0));
 }
 
 void Viewport::settleHorizontally(const Room& room)
@@ -130,7 +177,7 @@ void Viewport::settleVertically(const Room& room)
     const double top = room.borders.top;
     const double flushBottom = room.borders.bottom - room.keyboard - gridRect().height();
     if (flushBottom >= top)
-        m_vertical.settleWithin(top, flushBottom + (room.keyboard > 0 ? overlapOfShortGrid : 0));
+        m_vertical.settleWithin(top, lowestPlaceOfShortGrid(room));
     else if (m_position.y() < flushBottom - tolerance && !m_vertical.isEasing())
         m_vertical.easeTo(flushBottom + overlapOfTallGrid);
     else
@@ -149,14 +196,14 @@ void Viewport::settleZoom(const Borders& area)
 
 void Viewport::easeZoom(double target, double share)
 {
-    m_zoomTween.start({.seconds = zoomSeconds,
-                       .onChange = [this, target, share](double) { zoomAboutPivot(std::pow(target / m_zoom, share)); },
-                       .onFinish = [this, target] { zoomAboutPivot(target / m_zoom); }});
+    m_scaleTw.start({.seconds = zoomSeconds,
+                     .onChange = [this, target, share](double) { zoomAboutPivot(std::pow(target / m_zoom, share)); },
+                     .onFinish = [this, target] { zoomAboutPivot(target / m_zoom); }});
 }
 
 void Viewport::zoomAboutPivot(double factor)
 {
-    m_position = m_pivot + (m_position - m_pivot) * factor;
+    m_position = m_lastTransPoint + (m_position - m_lastTransPoint) * factor;
     m_zoom *= factor;
 }
 

@@ -6,6 +6,8 @@
 
 #include <QRectF>
 
+#include <optional>
+
 namespace dozu {
 
 /// Where the grid lies on the screen and how large: it follows the fingers, glides on, settles at the edges of the free
@@ -26,8 +28,8 @@ public:
     /// Design units per board unit.
     double zoom() const { return m_zoom; }
     double maxZoom() const;
-    bool isHeld() const { return m_horizontal.isDragged(); }
-    bool isZooming() const { return m_isPinched || m_zoomTween.isPlaying(); }
+    bool gestureActive() const { return m_horizontal.isDragged(); }
+    bool isZooming() const { return m_isPinched || m_scaleTw.isPlaying(); }
 
     /// Makes the grid `width` wide and puts it into the top left corner of the free area.
     void fitWidth(double width);
@@ -35,18 +37,32 @@ public:
     void enter(const Borders& area, bool centred);
 
     /// One step of a drag or a pinch, and its end.
-    void transform(QPointF offset, double factor, QPointF pivot);
-    void release();
+    void onTransform(QPointF offset, double factor, QPointF pivot);
+    void endGest();
 
     /// Brings a word into view, or its selected square where the word does not fit; both are in board units. Of
     /// several calls in quick succession only the last pans.
     void reposition(const QRectF& word, const QRectF& square);
 
-    /// The step of each frame.
+    /// Nothing is selected any more.
+    void forgetSelection();
+
+    /// The step of each frame. It also brings back a selected square that a turn or the keyboard has hidden.
     void adaptPos();
 
 private:
-    void panTo(QPointF target);
+    /// In board units.
+    struct Selection {
+        QRectF word;
+        QRectF square;
+    };
+
+    void repositionFunc();
+    QPointF panTarget(const Room& room) const;
+    void uncoverSelection(const Room& room);
+    void followSelection(const Room& room);
+    QRectF selectedSquare() const;
+    double lowestPlaceOfShortGrid(const Room& room) const;
     void settleHorizontally(const Room& room);
     void settleVertically(const Room& room);
     void settleZoom(const Borders& area);
@@ -57,12 +73,15 @@ private:
     std::function<Room()> m_room;
     QPointF m_position;
     double m_zoom = 1;
-    QPointF m_pivot;
+    QPointF m_lastTransPoint;
     bool m_isPinched = false;
+    std::optional<Selection> m_selection;
+    /// The keyboard's room in the last frame; none in a new free area.
+    std::optional<double> m_lastKeyboard;
     InertialDrag m_horizontal;
     InertialDrag m_vertical;
-    Tween m_zoomTween;
-    Timer m_panDelay;
+    Tween m_scaleTw;
+    Timer m_repositionTimer;
 };
 
 } // namespace dozu

@@ -1,5 +1,6 @@
 #include "games/dozudazodUruzez/keyboard/KeyboardPicture.h"
 
+#include "common/ui/LetterOutline.h"
 #include "games/dozudazodUruzez/assets/Palette.h"
 #include "platform/overlay/Bitmap.h"
 #include "platform/overlay/Fonts.h"
@@ -38,25 +39,18 @@ void paintPanel(QPainter& painter)
     painter.fillPath(rounded(keyLayout::panel), rgba(panelColor));
 }
 
-QPainterPath outline(QChar sign, const QFont& font)
-{
-    QPainterPath path;
-    path.addText(0, 0, font, sign);
-    return path;
-}
-
-/// The point `anchor` of `sign` comes to the middle of the key.
-void paintKey(QPainter& painter, const QRectF& key, QRgb color, const QPainterPath& sign, QPointF anchor)
+/// The origin of `sign` comes to the middle of the key.
+void paintKey(QPainter& painter, const QRectF& key, QRgb color, const QPainterPath& sign)
 {
     painter.fillPath(rounded(key.translated(0, keyEdgeDepth)), rgba(keyEdgeColor));
     painter.fillPath(rounded(key), rgba(color));
-    painter.fillPath(sign.translated(key.center() - anchor), rgba(palette::charcoal));
+    painter.fillPath(sign.translated(key.center()), rgba(palette::charcoal));
 }
 
 void paintCommandKey(QPainter& painter, const QRectF& key, QChar icon)
 {
-    const QPainterPath sign = outline(icon, Fonts::font("Material Icons", iconSize));
-    paintKey(painter, key, commandKeyColor, sign, {iconSize / 2.0, -iconSize / 2.0});
+    const QPainterPath sign = outlineOf(icon, Fonts::font("Material Icons", iconSize));
+    paintKey(painter, key, commandKeyColor, sign.translated(-iconSize / 2.0, iconSize / 2.0));
 }
 
 } // namespace
@@ -77,12 +71,8 @@ void KeyboardPicture::paint(QPainter& painter) const
 {
     paintPanel(painter);
     const QFont font = Fonts::font("Arial", letterSize);
-    const double middleOfCapitals = outline('H', font).boundingRect().center().y();
-    for (int index = 0; index < keyLayout::letterCount; ++index) {
-        const QPainterPath letter = outline(m_letters[index], font);
-        paintKey(painter, keyLayout::letterKey(index), palette::white, letter,
-                 {letter.boundingRect().center().x(), middleOfCapitals});
-    }
+    for (int index = 0; index < keyLayout::letterCount; ++index)
+        paintKey(painter, keyLayout::letterKey(index), palette::white, centredOutlineOf(m_letters[index], font));
     paintCommandKey(painter, keyLayout::skipKey(), skipIcon);
     paintCommandKey(painter, keyLayout::backspaceKey(), backspaceIcon);
 }

@@ -6,10 +6,14 @@
 #include "games/dozudazodUruzez/keyboard/KeyboardPicture.h"
 #include "games/dozudazodUruzez/optionsDialog/OptionsDialog.h"
 
+#include <QLineF>
+
 namespace dozu {
 namespace {
 
 constexpr double entryDelay = 18;
+/// A finger that strays no further than this stays on the key that it went down on.
+constexpr double wobble = 20;
 constexpr double backspaceHeldAlpha = 0.8;
 constexpr double skipHeldAlpha = 0.9;
 
@@ -30,12 +34,10 @@ KeyboardWrapper::KeyboardWrapper(DozudazodUruzez& controller)
     , m_mask(KeyboardPicture::hitMask())
     , m_qwerty(addKeys(keyLayout::Arrangement::Qwerty))
     , m_qwertz(addKeys(keyLayout::Arrangement::Qwertz))
-    , m_finger(*this, {.onPossible = [this](QPointF location) { touchDown(location); },
-                       .onStep = [this](const auto& step) { preview(step.location); },
-                       .onEnd = [this](auto) { m_entryTimer.start(entryDelay, [this] { enterPreviewedLetter(); }); }})
-    , m_added(onAddedToStage([this] { added(); }))
 {
     addCommandKeys();
+    m_subscriptions += onAddedToStage([this] { added(); });
+    m_subscriptions += onTouch([this](const Touch& touch) { follow(touch); });
 }
 
 KeyboardWrapper::Keys KeyboardWrapper::addKeys(keyLayout::Arrangement arrangement)
@@ -78,17 +80,29 @@ void KeyboardWrapper::added()
     m_shownKeys = qwertz ? &m_qwertz : &m_qwerty;
 }
 
-void KeyboardWrapper::touchDown(QPointF location)
+void KeyboardWrapper::follow(const Touch& touch)
 {
-    // A quick typist's next touch must not replace the letter that still waits.
-    if (m_entryTimer.isRunning())
+    const QPointF point = globalToLocal(touch.location);
+    if (touch.phase == Touch::Phase::Began) {
         enterPreviewedLetter();
-    preview(location);
+        m_finger = {.id = touch.id, .start = point};
+        preview(point);
+        return;
+    }
+    if (!m_finger || m_finger->id != touch.id)
+        return;
+    m_finger->slides = m_finger->slides || QLineF(m_finger->start, point).length() > wobble;
+    if (m_finger->slides)
+        preview(point);
+    if (touch.phase != Touch::Phase::Moved) {
+        m_finger.reset();
+        m_entryTimer.start(entryDelay, [this] { enterPreviewedLetter(); });
+    }
 }
 
-void KeyboardWrapper::preview(QPointF location)
+void KeyboardWrapper::preview(QPointF point)
 {
-    const std::optional<int> key = keyLayout::letterKeyAt(globalToLocal(location));
+    const std::optional<int> key = keyLayout::letterKeyAt(point);
     Infokey* bubble = key ? m_shownKeys->bubbles.at(*key).get() : nullptr;
     if (m_previewed && m_previewed != bubble)
         m_previewed->hide();

@@ -2,7 +2,7 @@
 
 #include "games/dozudazodUruzez/keyboard/Infokey.h"
 #include "games/dozudazodUruzez/keyboard/KeyLayout.h"
-#include "platform/gestures/TransformGesture.h"
+#include "platform/gestures/Touch.h"
 #include "platform/time/Timer.h"
 
 #include <QImage>
@@ -12,7 +12,8 @@ namespace dozu {
 class DozudazodUruzez;
 class SearchTable;
 
-/// The key field. A bubble previews the letter under the finger, and lifting the finger enters it on the board.
+/// The key field. A bubble previews the letter under the finger, and lifting the finger enters it on the board. So
+/// does the next finger going down, as it does when two thumbs type.
 class KeyboardWrapper : public Sprite {
 public:
     explicit KeyboardWrapper(DozudazodUruzez& controller);
@@ -27,11 +28,18 @@ private:
         std::vector<std::shared_ptr<Infokey>> bubbles;
     };
 
+    /// The finger that went down last.
+    struct Finger {
+        int id;
+        QPointF start;
+        bool slides = false;
+    };
+
     Keys addKeys(keyLayout::Arrangement arrangement);
     void addCommandKeys();
     void added();
-    void touchDown(QPointF location);
-    void preview(QPointF location);
+    void follow(const Touch& touch);
+    void preview(QPointF point);
     void enterPreviewedLetter();
     void onBoard(const std::function<void(SearchTable&)>& command);
 
@@ -42,8 +50,8 @@ private:
     const Keys* m_shownKeys = &m_qwerty;
     Infokey* m_previewed = nullptr;
     Timer m_entryTimer;
-    TransformGesture m_finger;
-    Subscription m_added;
+    std::optional<Finger> m_finger;
+    Subscriptions m_subscriptions;
 };
 
 } // namespace dozu

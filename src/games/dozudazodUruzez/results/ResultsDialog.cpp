@@ -81,9 +81,9 @@ TexturePtr backgroundTexture()
 ResultsDialog::ResultsDialog(DozudazodUruzez& controller)
     : m_controller(controller)
 {
-    addChild(m_okayButton.gpuSprite());
+    addChild(m_okayButt.gpuSprite());
     m_subscriptions += onAddedToStage([this] { open(); });
-    m_subscriptions += m_okayButton.listen("interaction", [this] { close(); });
+    m_subscriptions += m_okayButt.listen("interaction", [this] { close(); });
 }
 
 void ResultsDialog::close()
@@ -103,9 +103,9 @@ void ResultsDialog::open()
                           .mistakes = board.faultsStatistics(),
                           .hints = letters.hinted};
 
-    BestValues bestValues(puzzle.width(), puzzle.height(), puzzle.language(), puzzle.difficulty());
-    layOut(puzzle, game, bestValues.best());
-    bestValues.record(game);
+    BestValues oldStats(puzzle.width(), puzzle.height(), puzzle.language(), puzzle.difficulty());
+    layOut(puzzle, game, oldStats.best());
+    oldStats.record(game);
     report(game, score(letters, game.seconds));
     Sounds::playApplause();
     m_isOpen = true;
@@ -140,7 +140,7 @@ void ResultsDialog::layOut(const APuzzleObject& puzzle, const GameValues& game, 
     addValue(Phrase::Mistakes, &GameValues::mistakes, countText);
     addSeparator(lastSeparatorGap);
 
-    Sprite& button = *m_okayButton.gpuSprite();
+    Sprite& button = *m_okayButt.gpuSprite();
     button.setY(m_contentHeight);
     const double height = button.bounds().bottom();
     addBackground(height);

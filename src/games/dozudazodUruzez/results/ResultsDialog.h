@@ -31,7 +31,7 @@ private:
     DozudazodUruzez& m_controller;
     SpritePtr m_content = add<Sprite>();
     double m_contentHeight = 0;
-    OkayButton m_okayButton;
+    OkayButton m_okayButt;
     bool m_isOpen = false;
     Subscriptions m_subscriptions;
 };

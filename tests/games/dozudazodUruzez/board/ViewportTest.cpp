@@ -18,9 +18,9 @@ protected:
     /// Moves the grid and lets go of it once it has lost its speed.
     void move(QPointF offset, double factor = 1, QPointF pivot = {})
     {
-        m_viewport.transform(offset, factor, pivot);
+        m_viewport.onTransform(offset, factor, pivot);
         m_clock.advance(500);
-        m_viewport.release();
+        m_viewport.endGest();
         rest();
     }
 
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(ViewportTest, AGridAsWideAsTheAreaMovesOnlyUpAndDown)
 {
-    m_viewport.transform({50, 50}, 1, {});
+    m_viewport.onTransform({50, 50}, 1, {});
     expectAt(0, 150);
     move({0, 900});
     expectAt(0, 400);
@@ -68,9 +68,9 @@ TEST_F(ViewportTest, ALargeGridSpringsBackToTheEdges)
 TEST_F(ViewportTest, AFlickGlidesNineTimesItsLastStep)
 {
     zoomInAtTheCorner();
-    m_viewport.transform({-20, -30}, 1, {});
+    m_viewport.onTransform({-20, -30}, 1, {});
     m_viewport.adaptPos();
-    m_viewport.release();
+    m_viewport.endGest();
     rest();
     EXPECT_NEAR(m_viewport.gridRect().x(), -200, 0.1);
     EXPECT_NEAR(m_viewport.gridRect().y(), 100 - 300, 0.1);
@@ -103,10 +103,52 @@ TEST_F(ViewportTest, PansToTheLastWordOrToItsSquareWhereItDoesNotFit)
     rest();
     expectAt(300 - 2 * 630, 400 - 2 * 620);
 
-    m_viewport.transform({}, 1, {});
+    m_viewport.onTransform({}, 1, {});
     m_viewport.reposition({0, 0, 100, 50}, {0, 0, 50, 50});
     move({});
     expectAt(300 - 2 * 630, 400 - 2 * 620);
+}
+
+TEST_F(ViewportTest, TheKeyboardAndATurnLeaveTheSelectedSquareInView)
+{
+    zoomInAtTheCorner();
+    m_viewport.reposition({400, 400, 200, 50}, {400, 400, 50, 50});
+    rest();
+    m_room.keyboard = 200;
+    rest();
+    expectAt(300 - 2 * 500, 550 - 2 * 425);
+
+    m_room.keyboard = 500;
+    rest();
+    expectAt(300 - 2 * 500, 300 - 2 * 425);
+
+    m_room = {.borders = {0, 100, 900, 200 + 100}};
+    m_viewport.enter(m_room.borders, true);
+    rest();
+    expectAt(450 - 2 * 500, 200 - 2 * 425);
+
+    m_viewport.forgetSelection();
+    m_viewport.enter(m_room.borders, true);
+    rest();
+    expectAt(450 - 1000, 200 - 1000);
+}
+
+TEST_F(ViewportTest, AShortGridGivesWayOnlyForASquareUnderTheRibbonOrTheStrip)
+{
+    m_room.keyboard = 200;
+    move({0, 900});
+    m_viewport.reposition({0, 500, 500, 100}, {0, 500, 100, 100});
+    rest();
+    expectAt(0, 233);
+
+    m_viewport.reposition({0, 900, 500, 100}, {0, 900, 100, 100});
+    rest();
+    expectAt(0, 186);
+
+    m_room.solutionKey = 130;
+    m_viewport.reposition({0, 0, 500, 100}, {0, 0, 100, 100});
+    rest();
+    expectAt(0, 230);
 }
 
 } // namespace

@@ -58,6 +58,29 @@ TEST_F(VirtualKeyboardTest, EntersTheLetterUnderTheLiftedFinger)
     EXPECT_EQ(letters(), "DPAM") << "neither a quick touch nor one between two keys is lost";
 }
 
+TEST_F(VirtualKeyboardTest, TwoThumbsThatOverlapLoseNoLetter)
+{
+    keys.toggle();
+    app.press(keys.key('S'), 0);
+    app.press(keys.key('O'), 1);
+    app.move(keys.key('D'), 0);
+    EXPECT_EQ(bubbles(), "O");
+    app.release(0);
+    app.advance(50);
+    app.press(keys.key('A'), 0);
+    app.release(0);
+    app.release(1);
+    app.advance(50);
+    EXPECT_EQ(letters(), "SOA");
+
+    const QPointF nearTheEdge = keys.key('K') * 0.55 + keys.key('L') * 0.45;
+    app.press(nearTheEdge);
+    app.move(nearTheEdge + QPointF(15, 0));
+    app.release();
+    app.advance(50);
+    EXPECT_EQ(letters(), "SOAK") << "a finger that only rolls stays on its key";
+}
+
 TEST_F(VirtualKeyboardTest, TheArrangementChangesWhenTheGameIsShownAgain)
 {
     keys.toggle();

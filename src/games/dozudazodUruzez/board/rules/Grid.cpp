@@ -58,7 +58,7 @@ void Grid::place(const Word& word)
         const bool hasLetter = m_puzzle.solutionIncluded && i < word.text().size();
         TableCell& cell = at(square);
         cell.setSolutionCharacter(hasLetter ? word.text()[i] : TableCell::anyLetter, m_puzzle.solutionIncluded);
-        cell.setCircled(m_puzzle.checknytcirclesCoord(square.x(), square.y()));
+        cell.setNytcircleStat(m_puzzle.checknytcirclesCoord(square.x(), square.y()));
         cell.addWord(word);
         if (i == 0)
             cell.setNum(word.no());

@@ -38,8 +38,8 @@ public:
 
     std::optional<int> num() const { return m_number; }
     void setNum(int number) { m_number = number; }
-    bool isCircled() const { return m_circled; }
-    void setCircled(bool circled) { m_circled = circled; }
+    bool nytcircleStat() const { return m_circled; }
+    void setNytcircleStat(bool circled) { m_circled = circled; }
 
     /// The words that run through the square, the across word first.
     const std::vector<const Word*>& myWords() const { return m_words; }
