@@ -14,6 +14,13 @@ inline double roundHalfUp(double number)
     return std::floor(number + 0.5);
 }
 
+/// Halves go upwards.
+inline double roundToDecimals(double number, int decimals)
+{
+    const double factor = std::pow(10, decimals);
+    return roundHalfUp(number * factor) / factor;
+}
+
 /// The number truncated and kept within the bounds; not-a-number gives `lowest`.
 inline int clampedInteger(double number, int lowest, int highest)
 {
