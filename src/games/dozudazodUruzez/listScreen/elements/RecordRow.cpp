@@ -44,7 +44,8 @@ void RecordRow::layOutFrame(const Strips& strips)
         m_myHeight += strip->height();
     }
 
-    beginLayout(palette::white);
+    beginLayout();
+    add<Quad>(width(), baseHeight, palette::white);
     for (const auto& strip : strips)
         addChild(strip);
     add<Quad>(width(), separatorHeight, separatorColor)->setY(m_myHeight - separatorHeight);

@@ -7,6 +7,7 @@ namespace dozu {
 namespace {
 
 constexpr double pictureMargin = 6;
+constexpr double backgroundAlpha = 0.25;
 constexpr double gapToNextTile = 4;
 
 } // namespace
@@ -19,7 +20,10 @@ double RecordTile::pictureSide() const
 void RecordTile::layOutAround(const DisplayObjectPtr& picture)
 {
     const QRectF panel(0, gapToNextTile / 2, width(), tileHeight - gapToNextTile);
-    beginLayout(palette::surface);
+    beginLayout();
+    const auto background = add<Quad>(panel.width(), panel.height(), palette::secondaryText);
+    background->setY(panel.top());
+    background->setAlpha(backgroundAlpha);
     addMarkArea(panel);
     rows::place(*this, picture, pictureMargin, panel.center().y() - pictureSide() / 2);
     endLayout();

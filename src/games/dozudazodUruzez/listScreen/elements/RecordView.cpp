@@ -28,11 +28,10 @@ void RecordView::addMarkArea(const QRectF& area)
     m_markAreas.back()->setPosition(area.topLeft());
 }
 
-void RecordView::beginLayout(QRgb backgroundColor)
+void RecordView::beginLayout()
 {
     removeChildren();
     m_markAreas.clear();
-    add<Quad>(width(), height(), backgroundColor);
 }
 
 void RecordView::endLayout()

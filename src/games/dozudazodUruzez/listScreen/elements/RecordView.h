@@ -29,8 +29,8 @@ protected:
 
     /// Adds an area that takes the mark's colour and is hidden without a mark.
     void addMarkArea(const QRectF& area);
-    /// Takes everything off the view, and puts a background of its present size on it.
-    void beginLayout(QRgb backgroundColor);
+    /// Takes everything off the view.
+    void beginLayout();
     /// Lays the highlight over everything, and shows the record's mark from now on.
     void endLayout();
 
