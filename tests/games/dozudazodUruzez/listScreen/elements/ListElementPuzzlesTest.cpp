@@ -172,7 +172,7 @@ TEST_F(ListElementPuzzlesTest, ASwipedRowSnapsOpenOrShutAndOffersItsActions)
 
 TEST_F(ListElementPuzzlesTest, ALongSwipeDeletesUnlessItIsTakenBack)
 {
-    swipe(1, {560, 200, 370});
+    swipe(1, {560, 200, 340});
     EXPECT_EQ(store().getAllLoadedPuzzles().size(), 3U);
     EXPECT_LT(offsetOf(1), 0);
 
