@@ -1,0 +1,69 @@
+#pragma once
+
+#include "support/app/AppDriver.h"
+
+#include <QTemporaryDir>
+
+#include <random>
+
+namespace dozu {
+
+/// A restless user with a seed: taps, drags, pinches, types, turns the device, leaves and comes back, loses the GPU
+/// context and opens files, while the backend fails, stalls and sends rubbish.
+class RandomUser {
+public:
+    RandomUser(AppDriver& app, unsigned seed);
+
+    void act();
+
+    /// Goes back to the puzzle list by touch alone. False when some screen cannot be left.
+    bool findWayHome();
+
+private:
+    struct Habit {
+        int weight;
+        void (RandomUser::*action)();
+    };
+
+    void tapAnywhere();
+    void tapSomething();
+    void tapABar();
+    void tapKeys();
+    void hold();
+    void drag();
+    void fling();
+    void swipe();
+    void pinch();
+    void fumble();
+    void type();
+    void wait();
+    void look();
+    void turn();
+    void leaveOrReturn();
+    void loseContext();
+    void openFile();
+    void upsetBackend();
+    void calmBackend();
+    void nearlySolve();
+
+    bool isHome();
+    void stepTowardsHome();
+
+    int below(int bound);
+    double between(double least, double most);
+    QPointF anywhere();
+    template <typename List>
+    auto pick(const List& list)
+    {
+        return std::data(list)[below(static_cast<int>(std::size(list)))];
+    }
+
+    AppDriver& m_app;
+    std::mt19937 m_random;
+    QTemporaryDir m_files;
+    bool m_isAway = false;
+    /// The actions left until an upset backend recovers.
+    int m_upsetFor = 0;
+};
+
+} // namespace dozu
