@@ -2,29 +2,28 @@
 
 #include <QCollator>
 
+#include <map>
 #include <unordered_map>
 
 namespace dozu {
 
-/// Orders names as the UI language does, whatever their case. Each name's key is worked out once.
+/// Orders names as the UI language does, whatever their case. Each name is collated once, when it is first met;
+/// from then on it compares as fast as a number.
 class NameOrder {
 public:
     /// Valid while its `NameOrder` lives.
     class Key {
     public:
-        explicit Key(const QCollatorSortKey& key)
-            : m_key(&key)
+        explicit Key(const double& rank)
+            : m_rank(&rank)
         {
         }
 
-        std::weak_ordering operator<=>(const Key& other) const
-        {
-            return (m_key == other.m_key ? 0 : m_key->compare(*other.m_key)) <=> 0;
-        }
-        bool operator==(const Key& other) const { return *this <=> other == 0; }
+        std::partial_ordering operator<=>(const Key& other) const { return *m_rank <=> *other.m_rank; }
+        bool operator==(const Key& other) const { return m_rank == other.m_rank; }
 
     private:
-        const QCollatorSortKey* m_key;
+        const double* m_rank;
     };
 
     NameOrder();
@@ -32,8 +31,12 @@ public:
     Key keyOf(const QString& name);
 
 private:
+    const double& rankOf(const QString& name);
+
     QCollator m_collator;
-    std::unordered_map<QString, QCollatorSortKey> m_keys;
+    /// The ranks ascend with the collation.
+    std::map<QCollatorSortKey, double> m_ranks;
+    std::unordered_map<QString, Key> m_keys;
 };
 
 } // namespace dozu

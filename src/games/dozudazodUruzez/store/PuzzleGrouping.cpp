@@ -1,6 +1,7 @@
 #include "games/dozudazodUruzez/store/PuzzleGrouping.h"
 
 #include "games/dozudazodUruzez/texts/TextHandler.h"
+#include "platform/time/Clock.h"
 
 #include <array>
 
@@ -41,6 +42,14 @@ int ratingClass(const Puzzle& puzzle)
 auto publication(const Puzzle& puzzle)
 {
     return std::pair(sortable(puzzle.publishDate()), puzzle.id());
+}
+
+/// One stamp for all that are sure to share a date label: before the last week, only the day matters.
+double labelStamp(double stamp, double now)
+{
+    constexpr double day = 24 * 60 * 60 * 1000;
+    constexpr double week = 7 * day;
+    return stamp > day && stamp < now - week ? std::floor(stamp / day) * day : stamp;
 }
 
 PuzzleList thoseWith(const PuzzleList& puzzles, double (Puzzle::*date)() const)
@@ -165,8 +174,9 @@ PuzzleGrouping::Groups PuzzleGrouping::datedGroups(PuzzleList puzzles, Date date
     const auto stampOf = [date](const Puzzle& puzzle) { return std::max(sortable((puzzle.*date)()), 0.0); };
     sortBy(
         puzzles, [&](const Puzzle& puzzle) { return std::pair(stampOf(puzzle), puzzle.id()); }, m_direction);
-    Groups groups = groupBy(std::move(puzzles), stampOf,
-                            [](double stamp) { return stamp > 0 ? TextHandler::makeDateString(stamp) : QString(); });
+    Groups groups = groupBy(
+        std::move(puzzles), [&, now = Clock::now()](const Puzzle& puzzle) { return labelStamp(stampOf(puzzle), now); },
+        [](double stamp) { return stamp > 0 ? TextHandler::makeDateString(stamp) : QString(); });
     for (auto& group : groups)
         group.id = stampOf(*group.records.front());
     return groups;

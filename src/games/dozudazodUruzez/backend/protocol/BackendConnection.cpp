@@ -13,7 +13,6 @@ namespace {
 void deliver(const QString& path, const HttpReply& reply, const BackendConnection::Handlers& handlers)
 {
     if (reply.error) {
-        qWarning().noquote() << "The request" << path << "failed:" << *reply.error;
         if (handlers.onFailure)
             handlers.onFailure();
         return;
