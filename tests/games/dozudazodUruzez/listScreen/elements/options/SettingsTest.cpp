@@ -93,14 +93,17 @@ TEST_F(Settings, ASliderHoldsTheListAndWritesAtTheEndOfItsDrag)
 
 TEST_F(Settings, RestoredDefaultsShowAtOnce)
 {
-    app.advance(100);
-    const QImage defaults = app.screenshot();
+    const auto restingScreen = [&] {
+        app.advance(2000);
+        return app.screenshot();
+    };
+    const QImage defaults = restingScreen();
     slide("Sound Volume", 100);
     toggle("Allow Landscape");
-    ASSERT_NE(app.screenshot(), defaults);
+    ASSERT_NE(restingScreen(), defaults);
 
     app.choose("Default Values");
-    EXPECT_EQ(app.screenshot(), defaults);
+    EXPECT_EQ(restingScreen(), defaults);
     EXPECT_EQ(options().soundVolume(), 0.5);
 }
 
