@@ -6,6 +6,8 @@
 #include "games/dozudazodUruzez/listScreen/elements/info/scores/ListElementScoresInfo.h"
 #include "games/dozudazodUruzez/listScreen/elements/info/scores/ListElementScoresRow.h"
 #include "games/dozudazodUruzez/store/PuzzleHandler.h"
+#include "games/dozudazodUruzez/listScreen/ListScreen1.h"
+#include "games/dozudazodUruzez/texts/TextHandler.h"
 #include "support/app/DetailLists.h"
 #include "support/app/ShownTexts.h"
 #include "support/app/Solver.h"
@@ -102,6 +104,18 @@ TEST(Details, TheBasicInformationAndThePreviewFollowTheGame)
     EXPECT_EQ(preview(), played);
 }
 
+TEST(Details, APrizeDrawAndTheCommentsComeFromTheBackend)
+{
+    AppDriver app;
+    const auto prizePuzzle = app.download(108);
+    openDetails(app, prizePuzzle);
+    EXPECT_THAT(shownTexts(*enclosing<Block>(scrollTo(app, "Deadline")).parent()),
+                ElementsAre("Deadline", "Thursday, 25. January '24", "Info", prizePuzzle->prizedraw()->info()));
+
+    openDetails(app, app.download(101));
+    EXPECT_THAT(shownTexts(enclosing<ListElementComment>(scrollTo(app, "2. Tobias"))), Contains("Leeds, England"));
+}
+
 TEST(Details, ACommentShowsItsAnswerAndIsReplacedAtOnce)
 {
     AppDriver app;
@@ -176,6 +190,20 @@ TEST(Details, AFailedScoreRequestSaysSoAndIsRepeatedOnlyAfterThirtySeconds)
     ASSERT_EQ(tables.size(), 2U);
     const auto [upper, lower] = std::ranges::minmax(tables, {}, [](auto* table) { return table->localToGlobal({}).y(); });
     EXPECT_NEAR(upper->localToGlobal({0, upper->height()}).y(), lower->localToGlobal({}).y(), 3);
+}
+
+TEST(Help, ShowsEachPageUnderItsHeader)
+{
+    AppDriver app;
+    app.controller().listview()->setStatus(ListScreenMode::Help);
+    const std::pair<const char*, const char*> pages[]{{"Main Screen", "helpMain"}, {"Within the Game", "helpIngame"}};
+    for (const auto& [header, key] : pages) {
+        const double headerY = AppDriver::centreOf(scrollTo(app, header)).y();
+        const auto fields = app.findAll<TextField>();
+        const auto page = std::ranges::find(fields, TextHandler::text(key), &TextField::text);
+        ASSERT_NE(page, fields.end()) << key;
+        EXPECT_NEAR((*page)->localToGlobal({}).y() - headerY, AppDriver::at(0, 40).y(), 5) << key;
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
+#include "games/dozudazodUruzez/assets/AssetsPooler.h"
 #include "games/dozudazodUruzez/listScreen/ListScreen1.h"
 #include "games/dozudazodUruzez/listScreen/elements/options/ListElementSlider.h"
 #include "games/dozudazodUruzez/optionsDialog/OptionsDialog.h"
 #include "games/dozudazodUruzez/sound/SoundObject.h"
+#include "platform/display/Image.h"
 #include "support/app/DetailLists.h"
 #include "support/app/ShownTexts.h"
 
@@ -93,18 +95,22 @@ TEST_F(Settings, ASliderHoldsTheListAndWritesAtTheEndOfItsDrag)
 
 TEST_F(Settings, RestoredDefaultsShowAtOnce)
 {
-    const auto restingScreen = [&] {
-        app.advance(2000);
-        return app.screenshot();
+    const auto isTicked = [&](const QString& label) {
+        const Sprite& button = *scrollTo(app, label).parent();
+        const QRectF tick = AssetsPooler::giveMeTexture("tagActive", "main")->coordinates();
+        return std::ranges::any_of(app.findAll<Image>(), [&](const Image* image) {
+            return button.contains(image) && image->texture()->coordinates() == tick;
+        });
     };
-    const QImage defaults = restingScreen();
-    slide("Sound Volume", 100);
+    slide("Sound Volume", -280);
     toggle("Allow Landscape");
-    ASSERT_NE(restingScreen(), defaults);
+    ASSERT_EQ(shownValue("Sound Volume"), "0%");
+    ASSERT_FALSE(isTicked("Allow Landscape"));
 
     app.choose("Default Values");
-    EXPECT_EQ(restingScreen(), defaults);
-    EXPECT_EQ(options().soundVolume(), 0.5);
+    EXPECT_EQ(shownValue("Sound Volume"), "50%");
+    EXPECT_GT(SoundObject::volume(), 0);
+    EXPECT_TRUE(isTicked("Allow Landscape"));
 }
 
 } // namespace
