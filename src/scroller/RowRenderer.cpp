@@ -115,7 +115,7 @@ double RowRenderer::determineScrollPosForItem(const ListItem& item) const
     return 0;
 }
 
-std::optional<RowRenderer::Hit> RowRenderer::slotAt(QPointF point) const
+std::optional<RowRenderer::Hit> RowRenderer::calculateCollectionStartIndex(QPointF point) const
 {
     if (m_stickyHeader && m_stickyHeader->isCategory()) {
         const double inHeader = point.y() - m_stickyHeader->y();

@@ -48,7 +48,7 @@ public:
     /// The position that centres the item's row; 0 for an item that is not listed.
     double determineScrollPosForItem(const ListItem& item) const;
     /// The slot under a point of the content. The sticky header takes its own taps and hides what lies under it.
-    std::optional<Hit> slotAt(QPointF point) const;
+    std::optional<Hit> calculateCollectionStartIndex(QPointF point) const;
 
     /// Have the views of the page above or below the window made before an animation reaches them.
     void cachePageBefore() { cacheRows(m_scrollY - height(), m_scrollY); }

@@ -15,6 +15,8 @@
 namespace dozu {
 namespace {
 
+/// A tap on a touchpad is over at once, and the lists would ignore it as a finger that only brushed the screen.
+constexpr double shortestClick = 40;
 constexpr int mouseFinger = -1;
 constexpr double zoomPerWheelNotch = 1.15;
 constexpr double largestShareOfScreen = 0.9;
@@ -153,8 +155,22 @@ void DeviceWindow::setAppActive(bool active)
 void DeviceWindow::followMouse(const QMouseEvent& event, Touch::Phase phase)
 {
     const bool echoesTouch = event.deviceType() == QInputDevice::DeviceType::TouchScreen;
-    if (!echoesTouch && (phase == Touch::Phase::Moved || event.button() == Qt::LeftButton))
+    if (echoesTouch || (phase != Touch::Phase::Moved && event.button() != Qt::LeftButton))
+        return;
+    if (phase == Touch::Phase::Began) {
+        liftMouseFinger();
+        m_shortestClick.start(shortestClick, [this] { liftMouseFinger(); });
+    }
+    if (phase == Touch::Phase::Ended && m_shortestClick.isRunning())
+        m_earlyRelease = event.position();
+    else if (!m_earlyRelease)
         route(mouseFinger, phase, event.position());
+}
+
+void DeviceWindow::liftMouseFinger()
+{
+    if (const auto point = std::exchange(m_earlyRelease, std::nullopt))
+        route(mouseFinger, Touch::Phase::Ended, *point);
 }
 
 void DeviceWindow::touchEvent(QTouchEvent* event)

@@ -2,6 +2,7 @@
 
 #include "platform/events/Signal.h"
 #include "platform/gestures/TouchRouter.h"
+#include "platform/time/Timer.h"
 
 #include <QWindow>
 
@@ -48,6 +49,7 @@ private:
     void takeShapeOfStage(double longSide, QPoint centre);
     void setAppActive(bool active);
     void followMouse(const QMouseEvent& event, Touch::Phase phase);
+    void liftMouseFinger();
     void route(int finger, Touch::Phase phase, QPointF windowPoint);
     void turnDevice(int quarterTurnsClockwise);
     void followDrag(QDropEvent& event);
@@ -58,6 +60,8 @@ private:
     TouchRouter m_touches;
     bool m_appIsActive = true;
     double m_longSideBeforeTurn = 0;
+    Timer m_shortestClick;
+    std::optional<QPointF> m_earlyRelease;
     Subscriptions m_subscriptions;
 };
 

@@ -106,6 +106,22 @@ TEST_F(DeviceWindowTest, TurnsWithTheDeviceAndMapsTheMouseOntoTheStage)
     EXPECT_THAT(touched, testing::ElementsAre(QPointF(200, 100)));
 }
 
+TEST_F(DeviceWindowTest, AnInstantClickLastsAsLongAsAQuickFinger)
+{
+    using enum Touch::Phase;
+    std::vector<Touch::Phase> phases;
+    subscriptions += device.stage().onTouch([&](const Touch& touch) { phases.push_back(touch.phase); });
+    const QPointF point(100, 150);
+    for (int click = 0; click < 2; ++click) {
+        send(QMouseEvent(QEvent::MouseButtonPress, point, point, Qt::LeftButton, Qt::LeftButton, {}));
+        send(QMouseEvent(QEvent::MouseButtonRelease, point, point, Qt::LeftButton, Qt::NoButton, {}));
+    }
+    device.advance(30);
+    EXPECT_THAT(phases, testing::ElementsAre(Began, Ended, Began));
+    device.advance(20);
+    EXPECT_THAT(phases, testing::ElementsAre(Began, Ended, Began, Ended));
+}
+
 TEST_F(DeviceWindowTest, EachDroppedFileIsAnInvokeEvent)
 {
     std::vector<QStringList> invoked;

@@ -172,28 +172,19 @@ void ListScreen1::showLists()
 
 void ListScreen1::rebuildShownList()
 {
-    OptionsDialog& options = m_controller.optionsDialog();
     switch (myStatus()) {
     case Puzzles:
-        resort();
-        break;
+        return resort();
     case Providers:
+        return resortProviders();
     case ProviderProfile:
-        resortProviders();
-        break;
+        return setupProfile();
     case Options:
-        options.resortProfile();
-        listBox(Options).reinit(options.rowsActList());
-        break;
+        return setupOptions();
     case Info:
-        if (isInGame())
-            m_controller.puzzleHandler().savePresentPuzzleState();
-        rebuildDetails({});
-        loadComments();
-        break;
+        return setupInfo();
     case Help:
-        listBox(Help).reinit(options.rowsActListHelp());
-        break;
+        return setupHelp();
     }
 }
 
@@ -256,6 +247,31 @@ void ListScreen1::setupProfile(bool maintainScroll, bool negall)
     refresh();
 }
 
+void ListScreen1::setupOptions()
+{
+    m_controller.optionsDialog().resortProfile();
+    listBox(Options).reinit(m_controller.optionsDialog().rowsActList());
+}
+
+void ListScreen1::setupHelp()
+{
+    listBox(Help).reinit(m_controller.optionsDialog().rowsActListHelp());
+}
+
+void ListScreen1::setupInfo()
+{
+    if (isInGame())
+        m_controller.puzzleHandler().savePresentPuzzleState();
+    rebuildDetails({});
+    loadComments();
+}
+
+void ListScreen1::reinitInfo2()
+{
+    if (myStatus() == Info)
+        rebuildDetails({.maintainScroll = true, .allowNeg = true, .noInvalidate = true});
+}
+
 void ListScreen1::reinitInfo(bool maintainScroll)
 {
     loadComments();
@@ -279,10 +295,7 @@ void ListScreen1::loadComments()
 {
     const auto puzzle = ListElementBasic::chosenInfoPuzzle();
     BackendHandler& backend = m_controller.backendHandler();
-    m_comments = backend.listen(BackendEvent::commentsUpdated + numberText(puzzle->id()), [this] {
-        if (myStatus() == Info)
-            rebuildDetails({.maintainScroll = true, .allowNeg = true, .noInvalidate = true});
-    });
+    m_comments = backend.listen(BackendEvent::commentsUpdated + numberText(puzzle->id()), [this] { reinitInfo2(); });
     backend.loadComments(*puzzle);
 }
 

@@ -32,6 +32,7 @@ public:
     void setStatus(ListScreenMode mode, std::shared_ptr<PuzzleProvider> provider = nullptr);
     /// The mode before the last switch; never the settings or the help.
     ListScreenMode statusPre() const { return m_preStatus; }
+    void setStatusPre() { setStatus(m_preStatus); }
 
     /// Orders the puzzles anew and shows them.
     void resort(bool maintainScroll = false, bool negall = false);
@@ -76,6 +77,11 @@ private:
     void showLists();
     void rebuildShownList();
     void rebuildGrouped(ListScreenMode mode, const GroupedList& model, const Rebuild& rebuild);
+    void setupOptions();
+    void setupHelp();
+    void setupInfo();
+    /// The comments have arrived.
+    void reinitInfo2();
     void rebuildDetails(const Rebuild& rebuild);
     void loadComments();
     void updateRows(ListScreenMode mode);

@@ -16,7 +16,7 @@ TitleBar::TitleBar(DozudazodUruzez& controller, ListScreen1& screen, const QStri
                    std::optional<ListScreenMode> target)
     : ListBar(controller, screen)
 {
-    addButton(m_back, "back", 0, [this, target] { m_screen.setStatus(target.value_or(m_screen.statusPre())); });
+    addButton(m_back, "back", 0, [this, target] { target ? m_screen.setStatus(*target) : m_screen.setStatusPre(); });
 
     const auto addTitle = [&](QRgb color, QPointF offset) {
         const TextFieldPtr title = makeLine(TextHandler::text(titleKey), "Aria2", titleSize, color, m_back.height());

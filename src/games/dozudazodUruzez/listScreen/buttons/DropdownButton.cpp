@@ -11,6 +11,7 @@ constexpr int pressedCopies = 3;
 constexpr double labelInset = 18;
 constexpr double arrowRoom = 48;
 constexpr double labelHeight = 40;
+constexpr double labelLift = 2;
 
 } // namespace
 
@@ -26,7 +27,7 @@ DropdownButton::DropdownButton()
         picture->width() - labelInset - arrowRoom, labelHeight, QString(),
         TextStyle{.font = "Aria2", .size = 28, .color = palette::white, .hAlign = HAlign::Left});
     m_label->setAutoScale(true);
-    m_label->setPosition(labelInset, (picture->height() - labelHeight) / 2);
+    m_label->setPosition(labelInset, (picture->height() - labelHeight) / 2 - labelLift);
 }
 
 } // namespace dozu
