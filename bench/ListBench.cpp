@@ -70,11 +70,15 @@ MEASUREMENT(puzzleList)
     malloc_trim(0);
     AppDriver app;
     fillList(app, fewPuzzles);
+    // A first run warms the caches up, so that the two that count compare fairly.
+    flingFrameTime(app);
     const double withFew = flingFrameTime(app);
     fillList(app, manyPuzzles);
     const double withMany = flingFrameTime(app);
-    bench::report(
-        {.name = "Flinging through 5,000 puzzles, own time per frame, p99", .value = withMany, .unit = "ms", .budget = 2});
+    bench::report({.name = "Flinging through 5,000 puzzles, own time per frame, p99",
+                   .value = withMany,
+                   .unit = "ms",
+                   .budget = 2});
     bench::report({.name = "The same against 100 puzzles", .value = withMany / withFew, .unit = "x", .budget = 1.2});
 
     int sorting = 0;
