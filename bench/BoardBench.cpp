@@ -42,6 +42,9 @@ MEASUREMENT(typing)
     AppDriver app;
     Solver solver(app);
     app.play(addLargePuzzle(app));
+    // A clue overview that has been shown gets every letter as well.
+    app.controller().switchClueScreen();
+    app.controller().switchClueScreen();
     solver.openKeyboard();
     solver.tapSquare({0, 0});
     SearchTable& board = solver.board();

@@ -44,15 +44,6 @@ struct SearchTable::Shared {
     {
     }
 
-    /// Fills a clue overview that shows no letters yet.
-    void mirrorLetters() const
-    {
-        for (const TableCell& cell : grid.cells()) {
-            if (cell.hasLetter())
-                panels.mirror(cell);
-        }
-    }
-
     Grid grid;
     Cursor cursor{grid, habits->lastAcross};
     LetterInput input{grid};
@@ -74,7 +65,6 @@ SearchTable::SearchTable(DozudazodUruzez& controller, bool portrait)
     m_subscriptions += m_shared->view->tapped.listen([this](QPoint square) { mouseDown(square); });
     addChild(m_shared->view);
     s_current = m_shared;
-    m_shared->mirrorLetters();
     m_shared->panels.initSolutionKey();
     checkSolutionKeyBox();
 }
@@ -108,7 +98,7 @@ void SearchTable::contextCreate()
 {
     if (const auto shared = s_current.lock()) {
         shared->view->repaint();
-        shared->mirrorLetters();
+        shared->panels.markOverview();
     }
 }
 

@@ -32,6 +32,19 @@ int squaresPerLine()
     return static_cast<int>(ClueElement::textWidth() / ClueElement::squareSize);
 }
 
+struct ClueTexts {
+    explicit ClueTexts(const Word& word)
+        : text(ClueElement::textWidth(), unboundedHeight, word.info(),
+               {"Aria2", fontSize, palette::white, HAlign::Left, VAlign::Top, leading})
+        , number(numberBox.width(), numberBox.height(), QString::number(word.no()),
+                 {"fifth", fontSize, numberColor, HAlign::Right, VAlign::Top})
+    {
+    }
+
+    TextField text;
+    TextField number;
+};
+
 } // namespace
 
 double ClueElement::textWidth()
@@ -39,9 +52,13 @@ double ClueElement::textWidth()
     return ScreenMetrics::screenHeightOrig - textMargins;
 }
 
-CluePages::Region ClueElement::drawEmptySquares(CluePages& pages)
+CluePages::Region ClueElement::allocateEmptySquares(CluePages& pages)
 {
-    const CluePages::Region region = pages.allocate({squaresPerLine() * squareSize, squareSize});
+    return pages.allocate({squaresPerLine() * squareSize, squareSize});
+}
+
+void ClueElement::drawEmptySquares(const CluePages::Region& region)
+{
     Image square(AssetsPooler::giveMeTexture("cellBasic_mc", "mipmap"));
     square.setSize(squareSize, squareSize);
     region.page->drawBundled([&] {
@@ -50,7 +67,6 @@ CluePages::Region ClueElement::drawEmptySquares(CluePages& pages)
             region.page->draw(square);
         }
     });
-    return region;
 }
 
 ClueElement::ClueElement(std::shared_ptr<const Word> word, CluePages& pages, const CluePages::Region& emptySquares)
@@ -72,22 +88,22 @@ ClueElement::ClueElement(std::shared_ptr<const Word> word, CluePages& pages, con
 
 void ClueElement::addCluePicture(CluePages& pages)
 {
-    TextField text(textWidth(), unboundedHeight, m_word->info(),
-                   {"Aria2", fontSize, palette::white, HAlign::Left, VAlign::Top, leading});
-    TextField number(numberBox.width(), numberBox.height(), QString::number(m_word->no()),
-                     {"fifth", fontSize, numberColor, HAlign::Right, VAlign::Top});
-    const QRectF covered = text.textBounds();
-    m_clueHeight = std::max(covered.bottom(), number.textBounds().bottom());
+    ClueTexts clue(*m_word);
+    const QRectF covered = clue.text.textBounds();
+    m_clueHeight = std::max(covered.bottom(), clue.number.textBounds().bottom());
+    m_clueRegion = pages.allocate({textLeft + covered.right() + textGutter, m_clueHeight + textGutter});
+    m_clue->add<Image>(m_clueRegion.texture());
+}
 
-    const CluePages::Region region =
-        pages.allocate({textLeft + covered.right() + textGutter, m_clueHeight + textGutter});
-    text.setPosition(region.rect.topLeft() + QPointF(textLeft, 0));
-    number.setPosition(region.rect.topLeft() + QPointF(numberRight - numberBox.width(), 0));
-    region.page->drawBundled([&] {
-        region.page->draw(text);
-        region.page->draw(number);
+void ClueElement::drawClue() const
+{
+    ClueTexts clue(*m_word);
+    clue.text.setPosition(m_clueRegion.rect.topLeft() + QPointF(textLeft, 0));
+    clue.number.setPosition(m_clueRegion.rect.topLeft() + QPointF(numberRight - numberBox.width(), 0));
+    m_clueRegion.page->drawBundled([&] {
+        m_clueRegion.page->draw(clue.text);
+        m_clueRegion.page->draw(clue.number);
     });
-    m_clue->add<Image>(region.texture());
 }
 
 double ClueElement::myheight() const

@@ -17,8 +17,9 @@ public:
 
     /// The width of the clue text, and of a line of squares at the most.
     static double textWidth();
-    /// Draws the longest line of empty squares; all rows show parts of it.
-    static CluePages::Region drawEmptySquares(CluePages& pages);
+    /// The longest line of empty squares; all rows show parts of it.
+    static CluePages::Region allocateEmptySquares(CluePages& pages);
+    static void drawEmptySquares(const CluePages::Region& region);
 
     ClueElement(std::shared_ptr<const Word> word, CluePages& pages, const CluePages::Region& emptySquares);
 
@@ -33,6 +34,8 @@ public:
     /// The position in the answer of one of its grid squares.
     int positionOf(QPoint square) const { return (square - m_word->square(0)).manhattanLength(); }
 
+    /// Draws the number and the text, for which construction only makes room.
+    void drawClue() const;
     /// Draws a square of the grid that lies in the answer.
     void reverseInput(const TableCell& cell, CellPainter& painter);
 
@@ -45,6 +48,7 @@ private:
     void addCluePicture(CluePages& pages);
 
     std::shared_ptr<const Word> m_word;
+    CluePages::Region m_clueRegion;
     double m_clueHeight = 0;
     double m_height = 0;
     SpritePtr m_clue = add<Sprite>();

@@ -5,7 +5,7 @@
 #include "games/dozudazodUruzez/assets/Palette.h"
 #include "games/dozudazodUruzez/board/CellPainter.h"
 #include "games/dozudazodUruzez/board/SearchTable.h"
-#include "games/dozudazodUruzez/board/rules/TableCell.h"
+#include "games/dozudazodUruzez/board/rules/Grid.h"
 #include "games/dozudazodUruzez/clueScreen/ClueBands.h"
 #include "games/dozudazodUruzez/clueScreen/ClueElement.h"
 #include "games/dozudazodUruzez/clueScreen/ClueScrollIndicator.h"
@@ -80,11 +80,13 @@ ClueScreen::ClueScreen(DozudazodUruzez& sc, WordList wordsH, WordList wordsV)
     moveTo(m_bands->startY());
 
     m_subscriptions += onFrame([this] { step(); });
-    // The letters come back when the board draws its own again.
+    m_subscriptions += onAddedToStage([this] { paintRows(); });
     m_subscriptions += AppShell::mVantor().contextCreated.listen([this] {
         dropRows();
         createClueElements();
         reinit();
+        if (stage())
+            paintRows();
     });
 }
 
@@ -93,11 +95,11 @@ ClueScreen::~ClueScreen() = default;
 void ClueScreen::createClueElements()
 {
     CluePages pages(m_textureScale);
-    const CluePages::Region emptySquares = ClueElement::drawEmptySquares(pages);
+    m_emptySquares = ClueElement::allocateEmptySquares(pages);
     double y = 0;
     const auto addRows = [&](const WordList& words) {
         for (const auto& word : words) {
-            addRow(std::make_shared<ClueElement>(word, pages, emptySquares), y);
+            addRow(std::make_shared<ClueElement>(word, pages, m_emptySquares), y);
             y += m_clueElements.back()->height() + rowGap;
         }
     };
@@ -129,10 +131,25 @@ void ClueScreen::dropRows()
     m_yellowMarker->removeFromParent();
     m_markedRow = nullptr;
     m_shownRows = {};
+    m_emptySquares = {};
+    m_isPainted = false;
     m_rowTaps.clear();
     m_grid2Element.clear();
     for (const auto& row : std::exchange(m_clueElements, {}))
         row->removeFromParent();
+}
+
+void ClueScreen::paintRows()
+{
+    if (std::exchange(m_isPainted, true))
+        return;
+    ClueElement::drawEmptySquares(m_emptySquares);
+    for (const auto& row : m_clueElements)
+        row->drawClue();
+    for (const TableCell& cell : m_sc.searchTable()->theGrid().cells()) {
+        if (cell.hasLetter())
+            drawChar(cell);
+    }
 }
 
 void ClueScreen::disposeAll()
@@ -153,6 +170,8 @@ std::span<ClueElement* const> ClueScreen::rowsAt(QPoint square) const
 
 void ClueScreen::drawChar(const TableCell& cell)
 {
+    if (!m_isPainted)
+        return;
     for (ClueElement* row : rowsAt(cell.pos()))
         row->reverseInput(cell, *m_painter);
 }

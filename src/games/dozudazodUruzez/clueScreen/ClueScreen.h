@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/InertialDrag.h"
+#include "games/dozudazodUruzez/clueScreen/CluePages.h"
 #include "games/dozudazodUruzez/model/Word.h"
 #include "platform/display/Sprite.h"
 #include "platform/gestures/TapGesture.h"
@@ -19,7 +20,7 @@ class DozudazodUruzez;
 class TableCell;
 
 /// The portrait alternative to the board: a scrolling list of all clues, each with the squares of its answer. The
-/// boards keep it current whether it is shown or not.
+/// boards keep it current whether it is shown or not. Its large textures are painted only when it is first shown.
 class ClueScreen : public Sprite {
 public:
     using Rows = std::vector<std::shared_ptr<ClueElement>>;
@@ -57,6 +58,7 @@ private:
     void createClueElements();
     void addRow(std::shared_ptr<ClueElement> row, double y);
     void dropRows();
+    void paintRows();
     std::span<ClueElement* const> rowsAt(QPoint square) const;
 
     void touchRow(ClueElement& row, QPointF location);
@@ -83,6 +85,8 @@ private:
     std::shared_ptr<ClueBands> m_bands;
 
     Rows m_clueElements;
+    CluePages::Region m_emptySquares;
+    bool m_isPainted = false;
     std::map<std::pair<int, int>, std::vector<ClueElement*>> m_grid2Element;
     std::vector<std::unique_ptr<TapGesture>> m_rowTaps;
     std::span<const std::shared_ptr<ClueElement>> m_shownRows;
