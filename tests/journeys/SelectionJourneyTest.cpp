@@ -1,6 +1,8 @@
 #include "games/dozudazodUruzez/menu/MenuTabHD.h"
+#include "games/dozudazodUruzez/shell/AppShell.h"
 #include "games/dozudazodUruzez/tools/ToolPanel.h"
 #include "support/app/ClueViews.h"
+#include "support/app/KeyboardDriver.h"
 #include "support/app/ShownTexts.h"
 #include "support/app/Solver.h"
 
@@ -102,6 +104,31 @@ TEST_P(SelectionJourneyTest, AllViewsKeepInStepInBothOrientationsAndFromOnePuzzl
     selectInPortrait();
     views.turn(Orientation::RotatedRight);
     selectInLandscape();
+}
+
+/// A screen of exactly five inches has a design space of its own, which is narrow and does not fill it.
+TEST(FiveInchJourneyTest, EveryKeyIsInReachAndWhatIsSlidAwayIsNot)
+{
+    AppDriver app({.screen = {{1080, 1920}, 441}});
+    const ClueViews views(app);
+    const KeyboardDriver keys(app);
+    app.play(app.addPuzzle(sample::puzzleFields(1)));
+    const auto beyondTheDesignSpace = [&] {
+        const QPointF beyond = AppDriver::at(320, 1050);
+        return app.stage().hitTest(app.stage().isPortrait() ? beyond : beyond.transposed());
+    };
+
+    for (const Orientation orientation :
+         {Orientation::Default, Orientation::RotatedLeft, Orientation::Default, Orientation::RotatedRight}) {
+        views.turn(orientation);
+        EXPECT_FALSE(app.controller().game().contains(beyondTheDesignSpace()));
+        const QRectF designSpace({}, AppShell::presentSize() * AppShell::newScale);
+        for (const double x : {keyLayout::skipKey().left(), keyLayout::backspaceKey().right()}) {
+            const double onStage = keys.field().localToGlobal({x, 0}).x();
+            EXPECT_GT(onStage, designSpace.left());
+            EXPECT_LT(onStage, designSpace.right());
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, SelectionJourneyTest, testing::Values(phoneScreen, tabletScreen),

@@ -59,7 +59,7 @@ void Hyphenator::loadTable2(const QString& table)
         } else if (symbol == LBrac) {
             qDebug("problem parsing input");
         } else if (block == Patterns) {
-            m_entrytab.insert(scanner.pattern());
+            readPattern(scanner.pattern());
         } else if (block == Exceptions) {
             readException(scanner.pattern());
         }

@@ -26,6 +26,7 @@ public:
     QString hyphenate2(const QString& phrase, int remainCount, int pushCount) const;
 
 private:
+    void readPattern(const QString& token) { m_entrytab.insert(token); }
     void readException(const QString& token);
     QString hyphenateWord(const QString& word, int remainCount, int pushCount) const;
     /// Entry k is odd where the word may break after k letters.

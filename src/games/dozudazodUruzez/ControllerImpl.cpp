@@ -57,6 +57,8 @@ void DozudazodUruzez::Impl::buildUserInterface()
     layers.listview = layers.stagePortrait->add<ListScreen1>(controller);
     VantorGame::mySelf().addChild(layers.stageLayer);
     VantorGame::mySelf().addChild(layers.stagePortrait);
+    if (!AppShell::isIPHONE5 && !AppShell::isHD)
+        layers.clipTo(AppShell::landscapeSize());
     screen.createSideTabs();
     dropin.emplace(controller, [this] { freeOrientation(); });
     controller.dispatchEvent("loaded");

@@ -16,6 +16,7 @@ namespace dozu {
 namespace {
 
 constexpr double clueListWidth = 290;
+constexpr double topBarX = -1;
 constexpr double bottomBarOffset = 165;
 
 template <typename View>
@@ -142,6 +143,8 @@ void GameScreen::prepareToolBars()
         m_tools = std::make_shared<ToolPanel>(m_controller);
         m_toolsP = std::make_shared<ToolPanel>(m_controller, true);
         m_toolsP2 = std::make_shared<ToolPanelPortrait>(m_controller);
+        m_tools->setX(topBarX);
+        m_toolsP->setX(topBarX);
     }
     m_tools->reset();
     m_toolsP->reset();

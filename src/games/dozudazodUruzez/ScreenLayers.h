@@ -18,6 +18,13 @@ struct ScreenLayers {
         stageLayer->setVisible(!portrait);
         stagePortrait->setVisible(portrait);
     }
+
+    /// Hides what waits beyond the edges of the design space, for screens that are larger than it.
+    void clipTo(QSizeF landscapeSize) const
+    {
+        stageLayer->setClipRect(QRectF({}, landscapeSize));
+        stagePortrait->setClipRect(QRectF({}, landscapeSize.transposed()));
+    }
 };
 
 } // namespace dozu

@@ -24,6 +24,7 @@ public:
     ClueElement(std::shared_ptr<const Word> word, CluePages& pages, const CluePages::Region& emptySquares);
 
     const Word& word() const { return *m_word; }
+    bool isAcross() const { return m_word->across(); }
     double height() const override { return m_height; }
     /// The height together with what the mark adds.
     double myheight() const;

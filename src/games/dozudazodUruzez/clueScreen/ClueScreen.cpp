@@ -79,8 +79,11 @@ ClueScreen::ClueScreen(DozudazodUruzez& sc, WordList wordsH, WordList wordsV)
     createClueElements();
     moveTo(m_bands->startY());
 
-    m_subscriptions += onFrame([this] { step(); });
     m_subscriptions += onAddedToStage([this] { paintRows(); });
+    m_subscriptions += onFrame([this] {
+        adaptPos();
+        drawScrollersV();
+    });
     m_subscriptions += AppShell::mVantor().contextCreated.listen([this] {
         dropRows();
         createClueElements();
@@ -179,7 +182,7 @@ void ClueScreen::drawChar(const TableCell& cell)
 void ClueScreen::markPos(int xp, int yp, bool across)
 {
     const auto rows = rowsAt({xp, yp});
-    const auto found = std::ranges::find(rows, across, [](const ClueElement* row) { return row->word().across(); });
+    const auto found = std::ranges::find(rows, across, &ClueElement::isAcross);
     if (found == rows.end())
         return;
     ClueElement& row = **found;
@@ -267,12 +270,17 @@ void ClueScreen::setScrollPosV(double offset)
                          .onChange = [this](double y) { moveTo(y); }});
 }
 
-void ClueScreen::step()
+void ClueScreen::adaptPos()
 {
     const double startY = m_bands->startY();
     m_inertia.step();
     if (!m_scrollTween.isPlaying())
         m_inertia.settleWithin(startY - maxScrollPosV(), startY);
+}
+
+void ClueScreen::drawScrollersV()
+{
+    const double startY = m_bands->startY();
     m_scrollerV->follow({.trackTop = std::min(startY, startY - trackAboveFirstRow - m_bands->acrossDisplacement()),
                          .contentY = m_container->y(),
                          .contentHeight = maxHeight(),

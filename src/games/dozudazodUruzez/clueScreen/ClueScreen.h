@@ -67,7 +67,8 @@ private:
     void mark(ClueElement& row);
     void frame(int position);
 
-    void step();
+    void adaptPos();
+    void drawScrollersV();
     void moveTo(double y);
     void placeBands();
     double screenHeight() const;

@@ -44,7 +44,7 @@ Placement placementFor(bool portrait)
     constexpr Placement otherLandscape{.xShift = 18};
     constexpr Placement phonePortrait{.xShift = 1, .drawnScale = 0.894, .myScale = 0.863};
     constexpr Placement tabletPortrait{.xShift = 67, .handleLeft = 208, .handleRight = 245};
-    constexpr Placement otherPortrait{.xShift = -2, .drawnScale = 0.89, .myScale = 0.89};
+    constexpr Placement otherPortrait{.xShift = 4, .drawnScale = 0.846, .myScale = 0.846};
     if (ScreenMetrics::isIPHONE5)
         return portrait ? phonePortrait : phoneLandscape;
     if (ScreenMetrics::isHD)
@@ -80,7 +80,10 @@ void VirtualKeyboard::resetPos()
 {
     const Borders& area = ScreenMetrics::bordersH;
     const double x = area.left + (area.width() - m_keyboardWrapper->width() + centringAllowance) / 2;
-    placeKeyField({x, m_keyboardWrapper->y()});
+    // Where the play area is narrower than the keys, they overlap the side tab rather than leave the screen.
+    const double leftmost = -spriteX - keyLayout::panel.left();
+    const double rightmost = leftmost + ScreenMetrics::screenWidthOrig - keyLayout::panel.width();
+    placeKeyField({std::max(leftmost, std::min(x, rightmost)), m_keyboardWrapper->y()});
 }
 
 SlideOutPanel::Behaviour VirtualKeyboard::slideBehaviour()

@@ -115,12 +115,12 @@ void MenuColumn::markLight(const Word* word, bool onlyscroll, const std::vector<
 {
     for (const auto& row : rows()) {
         if (std::ranges::find(others, row->theContent()) != others.end()) {
-            row->setLightMarker(MenuRow::Crossing::Elsewhere);
+            row->setLightMarker2(true);
         } else if (row->theContent() != word) {
-            row->setLightMarker(MenuRow::Crossing::None);
+            row->setLightMarker(false);
         } else {
             if (!onlyscroll)
-                row->setLightMarker(MenuRow::Crossing::AtCursor);
+                row->setLightMarker(true);
             centre(*row);
         }
     }

@@ -3,8 +3,8 @@
 #include "common/hyphenator/Hyphenator.h"
 #include "games/dozudazodUruzez/DozudazodUruzez.h"
 #include "games/dozudazodUruzez/assets/AssetsPooler.h"
-#include "games/dozudazodUruzez/model/APuzzleObject.h"
 #include "games/dozudazodUruzez/shell/AppShell.h"
+#include "games/dozudazodUruzez/store/PuzzleHandler.h"
 #include "platform/display/Image.h"
 
 namespace dozu {
@@ -50,10 +50,10 @@ NumberLayout layoutFor(int number)
     return {35, 57, "durchstrichBreit_mc", {3, 16}, 45};
 }
 
-/// An imported or resumed puzzle need not be of the language that the list screen shows, so its own one counts.
-const Hyphenator& hyphenatorOfActivePuzzle()
+/// The hyphenator of the puzzle language that the list screen shows.
+const Hyphenator& presentHyphenator()
 {
-    const QString language = AppShell::sp().activePuzzle()->language();
+    const QString language = AppShell::sp().puzzleHandler().myLanguage();
     auto& hyphenator = AppShell::hyphenators()[language];
     if (!hyphenator) {
         hyphenator = std::make_shared<Hyphenator>();
@@ -64,7 +64,7 @@ const Hyphenator& hyphenatorOfActivePuzzle()
 
 QString hyphenated(const QString& clue)
 {
-    const Hyphenator& hyphenator = hyphenatorOfActivePuzzle();
+    const Hyphenator& hyphenator = presentHyphenator();
     QStringList tokens = clue.split(' ');
     for (QString& token : tokens)
         token = hyphenator.hyphenate2(token, lettersAroundBreak, lettersAroundBreak);
@@ -140,7 +140,7 @@ void MenuRow::setRedMarker(bool selected)
     recolorText();
 }
 
-void MenuRow::setLightMarker(Crossing crossing)
+void MenuRow::setCrossing(Crossing crossing)
 {
     if (std::exchange(m_crossing, crossing) == crossing)
         return;

@@ -26,9 +26,11 @@ public:
     bool redMarker() const { return m_isSelected; }
     void setRedMarker(bool selected);
 
-    /// The mark of a crossing clue, a grey band.
-    Crossing lightMarker() const { return m_crossing; }
-    void setLightMarker(Crossing crossing);
+    /// The grey band of the clue that crosses at the cursor, and the weaker one of the other crossing clues. Either
+    /// setter removes both.
+    void setLightMarker(bool marked) { setCrossing(marked ? Crossing::AtCursor : Crossing::None); }
+    void setLightMarker2(bool marked) { setCrossing(marked ? Crossing::Elsewhere : Crossing::None); }
+    Crossing crossing() const { return m_crossing; }
 
     /// The stroke through the number of a solved clue.
     bool durchstrich() const { return m_stroke->isVisible(); }
@@ -48,6 +50,7 @@ private:
     SpritePtr makeTextLayer(double layerWidth);
     void addBand(Band& band, double width, QRgb color);
     void addStroke();
+    void setCrossing(Crossing crossing);
     void recolorText();
 
     std::shared_ptr<const Word> m_word;

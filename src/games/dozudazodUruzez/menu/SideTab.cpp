@@ -110,14 +110,18 @@ void SideTab::beginSlide(State state)
 
 void SideTab::endSlide(State state)
 {
-    if (state == State::Closed) {
-        makeRoom(false);
-        m_tab->setTouchable(false);
-        m_ribbon->setVisible(true);
-        moveRibbonTo(m_ribbon->width() - m_layout.ribbonTuck, ribbonShowingSeconds);
-    } else if (m_ribbonFollows) {
+    if (state == State::Closed)
+        showRibbon();
+    else if (m_ribbonFollows)
         moveRibbonTo(reach() - ribbonHidingDistance, ribbonHidingSeconds, [this] { setReach(0); });
-    }
+}
+
+void SideTab::showRibbon()
+{
+    makeRoom(false);
+    m_tab->setTouchable(false);
+    m_ribbon->setVisible(true);
+    moveRibbonTo(m_ribbon->width() - m_layout.ribbonTuck, ribbonShowingSeconds);
 }
 
 void SideTab::moveRibbonTo(double target, double seconds, std::function<void()> onFinish)

@@ -82,6 +82,7 @@ private:
     SlideOutPanel::Behaviour slideBehaviour();
     void beginSlide(SlideOutPanel::State state);
     void endSlide(SlideOutPanel::State state);
+    void showRibbon();
     void dragRibbon(QPointF offset);
     void moveRibbonTo(double reach, double seconds, std::function<void()> onFinish = {});
     void makeRoom(bool open);

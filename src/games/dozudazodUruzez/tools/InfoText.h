@@ -22,6 +22,8 @@ public:
 
     /// Shows the selected clue and, if the settings ask for it, the crossing one; without a clue, the title.
     void myText(const Word* clue1, const Word* clue2);
+    /// The clues of a new puzzle are decoded: the bar shows its title.
+    void takeClues() { myText(nullptr, nullptr); }
     void setOverviewMode(bool overviewMode);
     /// Empties the bar and ends the overview mode.
     void reset();

@@ -25,8 +25,7 @@ public:
 
     /// Shows the selected and the crossing clue; without a selected one, the puzzle's title.
     void setClue(const Word* clue1, const Word* clue2) { m_info.myText(clue1, clue2); }
-    /// The puzzle's clues are decoded: the bar shows its title.
-    void takeAllClues() { setClue(nullptr, nullptr); }
+    void takeAllClues() { m_info.takeClues(); }
 
     InfoText& infoText() { return m_info; }
     /// The height of the bar's picture.

@@ -1,5 +1,6 @@
 #include "games/dozudazodUruzez/menu/MenuWrapper.h"
 
+#include "games/dozudazodUruzez/store/Stores.h"
 #include "support/app/ClueViews.h"
 #include "support/app/ShownTexts.h"
 #include "support/app/Solver.h"
@@ -16,6 +17,7 @@ protected:
         PuzzleFields fields = sample::puzzleFields(1, grid);
         fields.xml.replace("Clue 1 across", firstClue);
         fields.language = language;
+        app.controller().stores().setPuzzleLanguage(language);
         app.play(app.addPuzzle(fields));
         views.turn(Orientation::RotatedLeft);
     }
@@ -23,7 +25,7 @@ protected:
     const MenuColumn& down() const { return app.controller().menu()->menuDown(); }
     std::string crossing(MenuRow::Crossing kind) const
     {
-        return views.listRows([kind](const MenuRow& row) { return row.lightMarker() == kind; });
+        return views.listRows([kind](const MenuRow& row) { return row.crossing() == kind; });
     }
 
     AppDriver app;
