@@ -13,8 +13,8 @@ int setting(const char* name, int standard)
 
 void letLoose(Screen screen)
 {
-    constexpr int actionsPerRound = 500;
-    constexpr int roundsPerRun = 3;
+    constexpr int actionsPerRound = 250;
+    constexpr int roundsPerRun = 5;
     const int seed = setting("SOAK_SEED", 1);
     const int rounds = setting("SOAK_ACTIONS", 1500) / actionsPerRound;
 

@@ -42,6 +42,8 @@ void ListElementScoresInfo::setmeup(double width, const ABasicInfoObject& item)
     m_tableId = tableId;
     m_withHints = withHints;
     m_isLoading = true;
+    // Each reply rebuilds the list, which must not ask again for a table that is still on its way.
+    m_lastUpdate = Clock::ticks();
     showMessage(TextHandler::text("loadingScores"), gapBelowLoading);
 
     BackendHandler& backend = m_controller.backendHandler();
