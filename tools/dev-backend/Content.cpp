@@ -95,7 +95,7 @@ std::vector<Comment> readComments(const QJsonArray& array, double publishDate)
     constexpr double interval = 7.3 * hour;
     std::vector<Comment> comments;
     double time = publishDate;
-    for (const QJsonValue& json : array) {
+    for (const QJsonValue json : array) {
         time += interval;
         comments.push_back({.name = json["name"].toString(),
                             .location = json["location"].toString(),
@@ -162,7 +162,7 @@ Content Content::load(double now, int puzzleCount)
     const double today = std::floor(now / day) * day;
     Content content;
     content.players = texts(readJson("players.json").array());
-    for (const QJsonArray providers = readJson("providers.json").array(); const QJsonValue& json : providers)
+    for (const QJsonArray providers = readJson("providers.json").array(); const QJsonValue json : providers)
         content.providers.emplace(json["id"].toInt(), readProvider(json, today));
     for (const QString& name : QDir(dataPath("puzzles")).entryList()) {
         const Puzzle puzzle = readPuzzle(readJson("puzzles/" + name).object(), today);

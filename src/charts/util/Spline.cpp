@@ -43,6 +43,7 @@ std::vector<double> interpolate(const std::vector<double>& values, int count)
     const std::vector<double> derivatives = secondDerivatives(values);
     const auto length = static_cast<double>(values.size() - 1);
     std::vector<double> samples;
+    samples.reserve(count);
     for (int k = 0; k < count - 1; ++k)
         samples.push_back(splineAt(length * k / (count - 1), values, derivatives));
     samples.push_back(values.back());

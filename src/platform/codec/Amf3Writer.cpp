@@ -13,7 +13,8 @@ namespace {
 bool fitsInteger(double number)
 {
     const bool isNegativeZero = number == 0 && std::signbit(number);
-    return number == std::floor(number) && number >= -integerRange / 2 && number < integerRange / 2 && !isNegativeZero;
+    return number == std::floor(number) && number >= -integerRange / 2.0 && number < integerRange / 2.0 &&
+           !isNegativeZero;
 }
 
 class Writer {

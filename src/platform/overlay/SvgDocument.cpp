@@ -100,7 +100,7 @@ SvgDocument::SvgDocument(const QByteArray& svg)
     const auto result = m_xml.load_buffer(svg.constData(), svg.size());
     if (!result)
         throw std::logic_error(std::string("Malformed picture: ") + result.description());
-    forEachNode(m_xml, [this](pugi::xml_node node) {
+    forEachNode(m_xml.root(), [this](pugi::xml_node node) {
         useEmbeddedFont(node);
         m_frameGroups = std::max(m_frameGroups, frameNumberOf(node));
     });
@@ -146,7 +146,7 @@ QSvgRenderer& SvgDocument::view(int frame, const QString& element)
     pugi::xml_document xml;
     xml.reset(m_xml);
     hideAllBut(findElement(xml, element));
-    forEachNode(xml, [frame](pugi::xml_node node) {
+    forEachNode(xml.root(), [frame](pugi::xml_node node) {
         if (const int ownFrame = frameNumberOf(node); ownFrame != 0 && ownFrame != frame)
             hide(node);
     });

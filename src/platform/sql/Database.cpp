@@ -144,6 +144,7 @@ std::vector<SqlResult> Database::runTransaction(const std::vector<Unit>& units)
         if (!m_handle)
             throw Failure{SQLITE_MISUSE, "the database is not open"};
         std::vector<SqlResult> results;
+        results.reserve(units.size());
         run("BEGIN");
         for (const Unit& unit : units)
             results.push_back(runUnit(unit));

@@ -59,6 +59,7 @@ void SortingBar::refresh()
 void SortingBar::showSortingMenu()
 {
     std::vector<ActionMenu::Choice> choices;
+    choices.reserve(m_texts.menuRows.size());
     for (int type = 0; type < m_texts.menuRows.size(); ++type)
         choices.push_back({{m_texts.menuRows[type]}, [this, type] { choose(type); }});
     m_menu.show(m_texts.menuTitle, choices, m_texts.cancel);

@@ -84,7 +84,7 @@ private:
     void endSlide(SlideOutPanel::State state);
     void showRibbon();
     void dragRibbon(QPointF offset);
-    void moveRibbonTo(double reach, double seconds, std::function<void()> onFinish = {});
+    void moveRibbonTo(double target, double seconds, std::function<void()> onFinish = {});
     void makeRoom(bool open);
 
     Layout m_layout;

@@ -21,7 +21,7 @@ QString RowPool::key(const QString& kind, std::initializer_list<double> ids)
 
 void RowPool::add(const QString& key, RowViewPtr view, TrimList list)
 {
-    m_numberPooler.insert(key, std::move(view));
+    m_numberPooler[key] = std::move(view);
     if (list != TrimList::None)
         m_queues.at(static_cast<size_t>(list)).keys.push_back(key);
 }

@@ -29,6 +29,7 @@ constexpr QRgb unfinishedColor = 0x424242;
 charts::ChartDataCollection createDataCollection(const std::vector<double>& percentages)
 {
     std::vector<charts::DataPoint> points;
+    points.reserve(percentages.size());
     for (double week = 1; const double percentage : percentages)
         points.push_back({week++, percentage});
     charts::ChartDataCollection data;
