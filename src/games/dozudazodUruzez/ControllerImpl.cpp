@@ -44,6 +44,7 @@ void DozudazodUruzez::Impl::startModel()
 {
     stores.emplace(conn, delegate, backendHandler);
     backendHandler.setStores(*stores);
+    imports.emplace(controller);
     // The first result arrives in a later turn, when the user interface stands.
     stores->optionsDialog().loadOptions();
 }

@@ -2,11 +2,13 @@
 
 #include "games/dozudazodUruzez/ApplicationEvents.h"
 #include "games/dozudazodUruzez/DialogManager.h"
+#include "games/dozudazodUruzez/FileImports.h"
 #include "games/dozudazodUruzez/GameLifecycle.h"
 #include "games/dozudazodUruzez/ModelDelegate.h"
 #include "games/dozudazodUruzez/assets/AssetsPooler.h"
 #include "games/dozudazodUruzez/backend/BackendHandler.h"
 #include "games/dozudazodUruzez/dropin/DropinHost.h"
+#include "games/dozudazodUruzez/import/PuzzleImporter.h"
 #include "games/dozudazodUruzez/store/Stores.h"
 #include "games/dozudazodUruzez/texts/TextHandler.h"
 #include "platform/sql/SqlConnection.h"
@@ -32,7 +34,9 @@ struct DozudazodUruzez::Impl {
     SqlConnection conn;
     ModelDelegate delegate;
     BackendHandler backendHandler;
+    PuzzleImporter puzzleImporter{backendHandler.connection()};
     std::optional<Stores> stores;
+    std::optional<FileImports> imports;
 
     ScreenLayers layers;
     GameScreen screen;

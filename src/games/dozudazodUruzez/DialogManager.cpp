@@ -99,7 +99,7 @@ void DialogManager::showUserDialog()
 
 void DialogManager::showStoreRatingsDialog()
 {
-    if (m_hasAskedForStoreRating || m_noServerDialog)
+    if (m_hasAskedForStoreRating || m_noServerDialog || m_importDialog)
         return;
     m_hasAskedForStoreRating = true;
     removeOtherDialogs();
@@ -143,8 +143,12 @@ void DialogManager::showRatingDialog()
 
 void DialogManager::showImportDialog(const std::shared_ptr<APuzzleObject>& puzzle)
 {
-    if (m_importDialog)
+    if (m_importDialog || m_waitingImport)
         return;
+    if (m_userdialog || m_noServerDialog) {
+        m_waitingImport = puzzle;
+        return;
+    }
     m_controller.hideDropInMenu();
     removeOtherDialogs();
     m_importDialog = std::make_shared<ImportDialog>(m_controller, puzzle);
@@ -216,6 +220,8 @@ void DialogManager::finish(DialogPtr& dialog, Fade fade)
 
 void DialogManager::closed(Fade fade)
 {
+    if (const auto puzzle = std::exchange(m_waitingImport, nullptr))
+        showImportDialog(puzzle);
     const bool isDimmerNeeded = openDialogCount() > (isOpen(m_noServerDialog) ? 1 : 0);
     if (!isDimmerNeeded && fade == Fade::AtOnce)
         m_faderSpr->removeAtOnce();

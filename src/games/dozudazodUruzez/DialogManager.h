@@ -30,6 +30,7 @@ public:
     void showCalendarDialog();
     void showPrizedrawDialog();
     void showRatingDialog();
+    /// The offer waits for the end of the user-name and the server-unreachable dialog, which it cannot close.
     void showImportDialog(const std::shared_ptr<APuzzleObject>& puzzle);
     void showInfoDialog(const APuzzleObject& puzzle);
     void showNoServerDialog(FailedRequest request);
@@ -73,6 +74,7 @@ private:
     DialogPtr m_importDialog;
     DialogPtr m_infoDialog;
     DialogPtr m_noServerDialog;
+    std::shared_ptr<APuzzleObject> m_waitingImport;
     bool m_hasAskedForStoreRating = false;
 };
 

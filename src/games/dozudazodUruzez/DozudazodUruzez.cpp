@@ -73,6 +73,11 @@ BackendHandler& DozudazodUruzez::backendHandler() const
     return m_impl->backendHandler;
 }
 
+PuzzleImporter& DozudazodUruzez::puzzleImporter() const
+{
+    return m_impl->puzzleImporter;
+}
+
 Stores& DozudazodUruzez::stores() const
 {
     return *m_impl->stores;

@@ -20,6 +20,7 @@ class OptionsDialog;
 class PrizedrawHandler;
 class ProviderHandler;
 class PuzzleHandler;
+class PuzzleImporter;
 class SearchTable;
 class Sprite;
 class Stores;
@@ -52,6 +53,7 @@ public:
     // The model.
 
     BackendHandler& backendHandler() const;
+    PuzzleImporter& puzzleImporter() const;
     Stores& stores() const;
     /// The store of the puzzle language that the list screen shows.
     PuzzleHandler& puzzleHandler() const;

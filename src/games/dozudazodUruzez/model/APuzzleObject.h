@@ -132,7 +132,8 @@ public:
     void setMyScore(double value) { change(m_fields.myScore, value, "myScore"); }
     /// Raises "selectChanged" before it records the change.
     void setIsLastPlayer(bool value);
-    /// Reaches the database only with the whole row.
+    /// These two reach the database only with the whole row.
+    void setLanguage(const QString& value) { m_fields.language = value; }
     void setDownloadDate(double value) { m_fields.downloadDate = value; }
 
     /// The saved game; null until the store has read or made one.

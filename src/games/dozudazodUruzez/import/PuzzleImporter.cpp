@@ -1,0 +1,175 @@
+#include "games/dozudazodUruzez/import/PuzzleImporter.h"
+
+#include "games/dozudazodUruzez/backend/protocol/BackendConnection.h"
+#include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
+#include "games/dozudazodUruzez/backend/protocol/FormReply.h"
+#include "games/dozudazodUruzez/import/PuzzleXmlWriter.h"
+#include "games/dozudazodUruzez/store/Stores.h"
+#include "games/dozudazodUruzez/texts/TextHandler.h"
+#include "platform/codec/DecodeError.h"
+#include "platform/codec/Escape.h"
+#include "platform/time/Clock.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+namespace dozu {
+namespace {
+
+QByteArray contentOf(const QString& path)
+{
+    // Opening a pipe or a device could block for ever.
+    if (!QFileInfo(path).isFile())
+        throw DecodeError("there is no such file");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw DecodeError(file.errorString());
+    if (file.size() > largestPuzzleFile)
+        throw DecodeError("it is too large for a puzzle");
+    return file.readAll();
+}
+
+QString languageSample(const ParsedPuzzle& puzzle)
+{
+    constexpr std::size_t sampledClues = 3;
+    const auto& across = puzzle.words(ParsedPuzzle::Direction::Across);
+    if (across.size() < sampledClues)
+        throw DecodeError("it has fewer than three across clues");
+    QString sample;
+    for (const ParsedPuzzle::Entry& entry : std::span(across).first(sampledClues))
+        sample += entry.clue + ' ';
+    return sample;
+}
+
+QStringList thumbnailOf(const ParsedPuzzle& puzzle)
+{
+    QStringList rows(puzzle.height());
+    for (const QPoint square : puzzle.squares())
+        rows[square.y()] += puzzle.isWhite(square) ? '0' : '1';
+    return rows;
+}
+
+/// Midnight UTC of the local date.
+double today()
+{
+    const QDate date = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(Clock::now())).date();
+    return static_cast<double>(date.startOfDay(Qt::UTC).toMSecsSinceEpoch());
+}
+
+PuzzleFields fieldsOf(const ParsedPuzzle& puzzle, double id)
+{
+    constexpr QStringView byline = u"By ";
+    const QString author = puzzle.author.sliced(puzzle.author.startsWith(byline) ? byline.size() : 0);
+    return {.id = id,
+            .xml = writePuzzleXml(puzzle, id),
+            .width = puzzle.width(),
+            .height = puzzle.height(),
+            .imported = true,
+            .publishDate = today(),
+            .title = puzzle.title.size() > 1 ? puzzle.title : TextHandler::text("import", 1),
+            .authorname = author.size() > 1 ? author : TextHandler::text("import", 0),
+            .source = ProviderHandler::importedProvider(),
+            .difficulty = 0,
+            .thumbnail = thumbnailOf(puzzle),
+            .info = puzzle.notes.isEmpty() ? QString() : puzzle.notes,
+            .solutionIncluded = puzzle.hasSolution};
+}
+
+QString decodeLanguage(const QByteArray& body, double id, const QString& defaultLanguage)
+{
+    const FormReply reply(body);
+    if (reply.unescaped("cat") != numberText(id))
+        throw DecodeError("it is about another puzzle");
+    const QString result = reply.unescaped("result").toUpper();
+    if (result == "NONE")
+        return defaultLanguage.toUpper();
+    return Stores::languages.contains(result) ? result : "NN";
+}
+
+} // namespace
+
+PuzzleImporter::PuzzleImporter(BackendConnection& connection)
+    : m_connection(connection)
+{
+}
+
+QString PuzzleImporter::languageEvent(double id)
+{
+    return "puzzel-" + numberText(id) + '-';
+}
+
+PuzzleImporter::Record PuzzleImporter::importFile(const QString& address, const QString& defaultLanguage)
+{
+    QString reason = "it is no .puz, .jpz or .ipuz file";
+    try {
+        for (const auto reader : {&PuzzleImporter::test, &PuzzleImporter::testJPZ, &PuzzleImporter::testIPUZ}) {
+            if (Record puzzle = (this->*reader)(address, defaultLanguage))
+                return puzzle;
+        }
+    } catch (const DecodeError& error) {
+        reason = error.what();
+    }
+    qWarning() << "Cannot import" << QUrl(address).toLocalFile() << "-" << qUtf8Printable(reason);
+    return nullptr;
+}
+
+PuzzleImporter::Record PuzzleImporter::test(const QString& address, const QString& defaultLanguage)
+{
+    return read(readPuz, address, defaultLanguage);
+}
+
+PuzzleImporter::Record PuzzleImporter::testJPZ(const QString& address, const QString& defaultLanguage)
+{
+    return read(readJpz, address, defaultLanguage);
+}
+
+PuzzleImporter::Record PuzzleImporter::testIPUZ(const QString& address, const QString& defaultLanguage)
+{
+    return read(readIpuz, address, defaultLanguage);
+}
+
+PuzzleImporter::Record PuzzleImporter::read(PuzzleReader reader, const QString& address, const QString& defaultLanguage)
+{
+    const std::optional<ParsedPuzzle> parsed = reader(contentOf(QUrl(address).toLocalFile()));
+    if (!parsed)
+        return nullptr;
+    const QString sample = languageSample(*parsed);
+    auto puzzle = std::make_shared<APuzzleObject>();
+    puzzle->init(fieldsOf(*parsed, nextId()));
+    getLanguage(puzzle, sample, defaultLanguage);
+    return puzzle;
+}
+
+/// Minus the time, and one further down for each import within the same millisecond.
+double PuzzleImporter::nextId()
+{
+    m_lastId = std::min(-Clock::now(), m_lastId - 1);
+    return m_lastId;
+}
+
+void PuzzleImporter::getLanguage(const Record& puzzle, const QString& sample, const QString& defaultLanguage)
+{
+    const double id = puzzle->id();
+    puzzlesInQueue[languageEvent(id)] = puzzle;
+
+    BackendRequest request(endpoint::translate);
+    request.addPlainField("def", defaultLanguage).addPlainField("cat", numberText(id));
+    request.add("cat", id).addEscaped("term", sample);
+    const auto takeAnswer = [=, this](const QByteArray& body) {
+        announce(id, decodeLanguage(body, id, defaultLanguage));
+    };
+    const auto takeDefault = [=, this] { announce(id, defaultLanguage); };
+    m_connection.send(request, {.onReply = takeAnswer, .onFailure = takeDefault, .onBadReply = takeDefault});
+}
+
+void PuzzleImporter::announce(double id, const QString& language)
+{
+    const auto waiting = puzzlesInQueue.find(languageEvent(id));
+    if (waiting == puzzlesInQueue.end())
+        return;
+    waiting->second->setLanguage(language);
+    dispatchEvent(languageEvent(id));
+}
+
+} // namespace dozu

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "games/dozudazodUruzez/import/Readers.h"
+#include "games/dozudazodUruzez/model/APuzzleObject.h"
+
+#include <map>
+
+namespace dozu {
+
+class BackendConnection;
+
+/// Turns puzzle files into records and asks the backend for their language. Every record ends with one
+/// `languageEvent`, never inside the reader's call: with the default language when no usable answer comes.
+class PuzzleImporter : public EventDispatcher {
+public:
+    using Record = std::shared_ptr<APuzzleObject>;
+
+    explicit PuzzleImporter(BackendConnection& connection);
+
+    /// "puzzel-" + id + "-".
+    static QString languageEvent(double id);
+
+    /// Offers the file to each reader in turn. When none takes it, the result is null and one line in the log says why.
+    Record importFile(const QString& address, const QString& defaultLanguage);
+
+    /// These read a .puz, a .jpz and an .ipuz file, and call `getLanguage` for the record. They give null for a file
+    /// of another format, and throw `DecodeError` for one that cannot be read or played.
+    Record test(const QString& address, const QString& defaultLanguage);
+    Record testJPZ(const QString& address, const QString& defaultLanguage);
+    Record testIPUZ(const QString& address, const QString& defaultLanguage);
+
+    void getLanguage(const Record& puzzle, const QString& sample, const QString& defaultLanguage = "EN");
+
+    /// The records that wait for their language, by the name of their event. Whoever handles it takes the record out.
+    std::map<QString, Record> puzzlesInQueue;
+
+private:
+    Record read(PuzzleReader reader, const QString& address, const QString& defaultLanguage);
+    double nextId();
+    void announce(double id, const QString& language);
+
+    BackendConnection& m_connection;
+    double m_lastId = 0;
+};
+
+} // namespace dozu

@@ -1,0 +1,61 @@
+#include "games/dozudazodUruzez/import/PuzzleXmlWriter.h"
+
+#include "platform/codec/Escape.h"
+#include "platform/codec/Xml.h"
+
+namespace dozu {
+namespace {
+
+using Direction = ParsedPuzzle::Direction;
+
+/// A clue is unescaped when it is read, so one that would change by that has its percent signs escaped.
+QString infoOf(QString clue)
+{
+    clue.remove(QChar::Null);
+    if (clue.contains('%') && unescape(clue) != clue)
+        clue.replace('%', "%25");
+    return clue;
+}
+
+pugi::xml_node appendAt(pugi::xml_node list, const char* name, QPoint square)
+{
+    pugi::xml_node element = list.append_child(name);
+    element.append_attribute("x") = square.x();
+    element.append_attribute("y") = square.y();
+    return element;
+}
+
+void writeWords(pugi::xml_node list, const ParsedPuzzle& puzzle, Direction direction)
+{
+    for (const ParsedPuzzle::Entry& entry : puzzle.words(direction)) {
+        pugi::xml_node word = appendAt(list, "word", entry.start);
+        word.append_attribute("no") = entry.number.value_or(0);
+        xml::setAttribute(word, "info", infoOf(entry.clue));
+        word.append_attribute("length") = entry.length;
+        word.text() = puzzle.hasSolution ? puzzle.answer(direction, entry).toUtf8().constData() : "#";
+    }
+}
+
+void writeCircles(pugi::xml_node list, const ParsedPuzzle& puzzle)
+{
+    for (const QPoint square : puzzle.circles)
+        appendAt(list, "nytcircle", square);
+}
+
+} // namespace
+
+QString writePuzzleXml(const ParsedPuzzle& puzzle, double id)
+{
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("dozudazodUruzez");
+    root.append_attribute("height") = puzzle.height();
+    root.append_attribute("width") = puzzle.width();
+    root.append_child("id").text() = numberText(id).toUtf8().constData();
+    writeWords(root.append_child("across"), puzzle, Direction::Across);
+    writeWords(root.append_child("down"), puzzle, Direction::Down);
+    if (!puzzle.circles.empty())
+        writeCircles(root.append_child("nytcircles"), puzzle);
+    return xml::serialise(root);
+}
+
+} // namespace dozu

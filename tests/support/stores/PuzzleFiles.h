@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/device/Files.h"
+
+#include <QStringList>
+
+/// Puzzle files for tests. Unless they are told otherwise, all hold "Farm" by Ada Setter, with two corners circled:
+///
+///     C A T .
+///     O R E S
+///     W E N T
+namespace dozu::sample {
+
+inline QString fixturePath(const QString& name)
+{
+    return TESTS_DIR "/games/dozudazodUruzez/import/fixtures/" + name;
+}
+
+inline QByteArray fixture(const QString& name)
+{
+    return readFile(fixturePath(name));
+}
+
+/// The parts of a .puz file, as bytes. All checksums are 0.
+struct PuzFile {
+    static QByteArray uint16(qsizetype value)
+    {
+        return QByteArray(1, static_cast<char>(value)) + static_cast<char>(value >> 8);
+    }
+
+    static QByteArray section(const QByteArray& name, const QByteArray& data)
+    {
+        return name + uint16(data.size()) + uint16(0) + data + '\0';
+    }
+
+    QByteArray bytes() const
+    {
+        const QByteArray solution = grid.join();
+        QByteArray file = (uint16(0) + "ACROSS&DOWN").leftJustified(24, '\0') + version.leftJustified(20, '\0');
+        file += static_cast<char>(grid.value(0).size());
+        file += static_cast<char>(grid.size());
+        file += uint16(clues.size()) + uint16(1) + uint16(scrambleTag);
+        file += solution + QByteArray(solution.size(), 'Z');
+        for (const QByteArray& text : QByteArrayList{title, author, "Rights reserved"} + clues)
+            file += text + '\0';
+        return file + tail;
+    }
+
+    QByteArray version = "1.3";
+    int scrambleTag = 0;
+    QByteArrayList grid{"CAT.", "ORES", "WENT"};
+    QByteArray title = "Farm";
+    QByteArray author = "By Ada Setter";
+    QByteArrayList clues{"Mouser in the barn", "Milk giver", "Exist", "5 + 5, or 50% of 20",
+                         "Iron & tin sources", "Rd.",        "Left"};
+    /// The notes and the extra sections.
+    QByteArray tail = QByteArray("Mind the gate.") + '\0' + section("GRBS", QByteArray(12, '\0')) +
+                      section("RTBL", " 1:ST;") + section("GEXT", QByteArray::fromHex("800000000010000000000090"));
+};
+
+} // namespace dozu::sample
