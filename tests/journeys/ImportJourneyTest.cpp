@@ -30,7 +30,7 @@ QStringList storedImports(AppDriver& app)
 bool isListed(AppDriver& app, const std::shared_ptr<APuzzleObject>& puzzle)
 {
     const PuzzleHandler& list = app.controller().puzzleHandler();
-    for (int row = 1; row <= list.rowsAct(); ++row) {
+    for (int row = 1; row <= list.rowsActList(); ++row) {
         if (list.getListItem(row).as<APuzzleObject>() == puzzle)
             return true;
     }
