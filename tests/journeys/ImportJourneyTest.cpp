@@ -59,6 +59,7 @@ TEST(ImportJourney, FilesGivenAtTheFirstLaunchAreStoredAndOneIsOfferedAfterTheNa
 
     Solver solver(app);
     solver.openKeyboard();
+    solver.tapSquare({0, 0});
     solver.tapKeys("CATORESWENT");
     app.advance(dialogTime);
     EXPECT_TRUE(app.controller().activePuzzle()->isFinished());
@@ -94,6 +95,7 @@ TEST(ImportJourney, AnOfferDuringAGameSavesThatGameBeforeItOpensTheNewOne)
     app.play(first);
     Solver solver(app);
     solver.openKeyboard();
+    solver.tapSquare({0, 0});
     solver.tapKeys("CA");
 
     app.backend().stop();

@@ -54,8 +54,9 @@ struct PuzFile {
     QByteArrayList clues{"Mouser in the barn", "Milk giver", "Exist", "5 + 5, or 50% of 20",
                          "Iron & tin sources", "Rd.",        "Left"};
     /// The notes and the extra sections.
-    QByteArray tail = QByteArray("Mind the gate.") + '\0' + section("GRBS", QByteArray(12, '\0')) +
-                      section("RTBL", " 1:ST;") + section("GEXT", QByteArray::fromHex("800000000010000000000090"));
+    QByteArray tail =
+        QByteArray("Mind the gate.") + '\0' + section("GRBS", QByteArray::fromHex("000000020002000000000000")) +
+        section("RTBL", " 0:UNUSED; 1:REBUS;") + section("GEXT", QByteArray::fromHex("800000000010000000000090"));
 };
 
 } // namespace dozu::sample

@@ -2,6 +2,7 @@
 #include "platform/codec/DecodeError.h"
 #include "platform/codec/Escape.h"
 
+#include <QHash>
 #include <QtEndian>
 
 namespace dozu {
@@ -87,6 +88,7 @@ public:
         readUntilEmptyString(); // The rights notice.
         assignClues(m_puzzle, readASetOfString(uint16At(m_header, clueCountOffset)));
         readTail();
+        applyRebuses();
         return std::move(m_puzzle);
     }
 
@@ -94,6 +96,8 @@ private:
     int squareCount() const { return m_puzzle.width() * m_puzzle.height(); }
     QPoint squareAt(int index) const { return {index % m_puzzle.width(), index / m_puzzle.width()}; }
     bool isUtf8() const { return m_header[versionOffset] >= '2' && m_header[versionOffset] <= '9'; }
+
+    QString decoded(QByteArrayView bytes) const { return isUtf8() ? QString::fromUtf8(bytes) : fromWindows1252(bytes); }
 
     QByteArrayView take(qsizetype count)
     {
@@ -114,8 +118,7 @@ private:
     QString readUntilEmptyString()
     {
         const qsizetype length = std::find(m_rest.begin(), m_rest.end(), '\0') - m_rest.begin();
-        const QByteArrayView bytes = take(length + 1).first(length);
-        return unescape(isUtf8() ? QString::fromUtf8(bytes) : fromWindows1252(bytes));
+        return unescape(decoded(take(length + 1).first(length)));
     }
 
     QStringList readASetOfString(int count)
@@ -132,7 +135,8 @@ private:
         if (!m_rest.contains('\0'))
             return;
         m_puzzle.notes = readUntilEmptyString();
-        while (readAExtraSection()) { }
+        while (readAExtraSection()) {
+        }
     }
 
     /// Whether another section may follow.
@@ -150,6 +154,10 @@ private:
         const QByteArrayView data = take(length + 1).first(length);
         if (name == "GEXT")
             readCircles(data);
+        else if (name == "GRBS")
+            m_rebusMarks = data;
+        else if (name == "RTBL")
+            m_rebusTable = data;
         return true;
     }
 
@@ -162,9 +170,26 @@ private:
         }
     }
 
+    /// The solution grid may hold a mere stand-in for a rebus. The table reads " 0:ONE; 1:TWO;", and the mark of a
+    /// square is its key plus 1.
+    void applyRebuses()
+    {
+        QHash<int, QString> lettersByKey;
+        for (const QString& entry : decoded(m_rebusTable).split(';', Qt::SkipEmptyParts))
+            lettersByKey[entry.section(':', 0, 0).toInt()] = entry.section(':', 1);
+        for (int index = 0; index < std::min<qsizetype>(m_rebusMarks.size(), squareCount()); ++index) {
+            const int mark = byteAt(m_rebusMarks, index);
+            const QString letters = mark > 0 ? lettersByKey.value(mark - 1) : QString();
+            if (!letters.isEmpty() && m_puzzle.isWhite(squareAt(index)))
+                m_puzzle.setLetters(squareAt(index), letters);
+        }
+    }
+
     QByteArrayView m_rest;
     QByteArrayView m_header;
     ParsedPuzzle m_puzzle;
+    QByteArrayView m_rebusMarks;
+    QByteArrayView m_rebusTable;
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace dozu {
 namespace {
@@ -59,15 +60,16 @@ double today()
 
 PuzzleFields fieldsOf(const ParsedPuzzle& puzzle, double id)
 {
-    constexpr QStringView byline = u"By ";
-    const QString author = puzzle.author.sliced(puzzle.author.startsWith(byline) ? byline.size() : 0);
+    static const QRegularExpression byline("^\\s*By ");
+    const QString author = QString(puzzle.author).remove(byline).trimmed();
+    const QString title = puzzle.title.trimmed();
     return {.id = id,
             .xml = writePuzzleXml(puzzle, id),
             .width = puzzle.width(),
             .height = puzzle.height(),
             .imported = true,
             .publishDate = today(),
-            .title = puzzle.title.size() > 1 ? puzzle.title : TextHandler::text("import", 1),
+            .title = title.size() > 1 ? title : TextHandler::text("import", 1),
             .authorname = author.size() > 1 ? author : TextHandler::text("import", 0),
             .source = ProviderHandler::importedProvider(),
             .difficulty = 0,

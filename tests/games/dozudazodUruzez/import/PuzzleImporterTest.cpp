@@ -63,7 +63,7 @@ TEST_F(PuzzleImporterTest, MakesTheRecordAndAsksForItsLanguage)
 TEST_F(PuzzleImporterTest, FillsInWhatTheFileLacksAndKeepsIdsApart)
 {
     const auto first = import(PuzFile{.title = "X", .author = "By ", .tail = QByteArray(1, '\0')}.bytes());
-    const auto second = import(PuzFile{.scrambleTag = 4, .author = "by Bo"}.bytes());
+    const auto second = import(PuzFile{.scrambleTag = 4, .author = "  by Bo "}.bytes());
     backend.store.clock.advance(1);
     const auto third = import(sample::fixture("farm.ipuz"));
 
@@ -86,9 +86,14 @@ TEST_F(PuzzleImporterTest, IsPublishedAtMidnightUtcOfTheLocalDate)
 TEST_F(PuzzleImporterTest, EveryOutcomeOfTheRequestEndsWithOneLanguage)
 {
     const std::vector<std::pair<QByteArray, QString>> replies{
-        {"result=DE&cat=ID", "DE"}, {"result=pt&cat=ID", "PT"}, {"result=none&cat=ID", "ES"},
-        {"result=nl&cat=ID", "NN"}, {"cat=ID", "NN"},           {"result=de&cat=-5", "ES"},
-        {"<html>", "ES"},           {"", "ES"},
+        {"result=DE&cat=ID", "DE"},
+        {"result=pt&cat=ID", "PT"},
+        {"result=none&cat=ID", "ES"},
+        {"result=nl&cat=ID", "NN"},
+        {"cat=ID", "NN"},
+        {"result=de&cat=-5", "ES"},
+        {"<html>", "ES"},
+        {"", "ES"},
     };
     double id = -StoreDriver::startTime;
     for (auto [reply, language] : replies) {

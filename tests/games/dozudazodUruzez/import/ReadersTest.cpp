@@ -57,6 +57,7 @@ TEST(Readers, EveryFormOfOnePuzzleReadsAlikeAndOnlyByItsOwnReader)
 {
     const std::vector<std::pair<PuzzleReader, QByteArray>> files{
         {readPuz, PuzFile().bytes()},
+        {readPuz, PuzFile{.grid = {"CAT.", "O1ES", "WENT"}}.bytes()},
         {readJpz, sample::fixture("farm.jpz")},
         {readJpz, sample::fixture("farm-zipped.jpz")},
         {readJpz, edited("farm.jpz", {{R"(<?xml version="1.0" encoding="UTF-8"?>)", "\xEF\xBB\xBF"}})},
@@ -72,10 +73,9 @@ TEST(Readers, EveryFormOfOnePuzzleReadsAlikeAndOnlyByItsOwnReader)
         const auto puzzle = reader(bytes);
         ASSERT_TRUE(puzzle);
         EXPECT_EQ(puzzle->title + '|' + puzzle->author, "Farm|By Ada Setter");
-        EXPECT_THAT(wordsOf(puzzle),
-                    ElementsAre("1A 0,0 CAT Mouser in the barn", "4A 0,1 ORES Iron & tin sources", "6A 0,2 WENT Left",
-                                "1D 0,0 COW Milk giver", "2D 1,0 ARE Exist", "3D 2,0 TEN 5 + 5, or 50% of 20",
-                                "5D 3,1 ST Rd."));
+        EXPECT_THAT(wordsOf(puzzle), ElementsAre("1A 0,0 CAT Mouser in the barn", "4A 0,1 ORES Iron & tin sources",
+                                                 "6A 0,2 WENT Left", "1D 0,0 COW Milk giver", "2D 1,0 ARE Exist",
+                                                 "3D 2,0 TEN 5 + 5, or 50% of 20", "5D 3,1 ST Rd."));
         EXPECT_THAT(puzzle->circles, ElementsAre(QPoint(0, 0), QPoint(3, 2)));
         for (const PuzzleReader other : {readPuz, readJpz, readIpuz})
             EXPECT_EQ(other(bytes).has_value(), other == reader);
@@ -99,7 +99,9 @@ TEST(PuzzleXmlWriter, WritesTheDocumentAndKeepsCluesThatLookEscaped)
 
 TEST(PuzReader, DecodesStringsByVersionAndOneBytePerSquare)
 {
-    PuzFile file{.grid = {"\xF1\x8AT.", "ORES", "WENT"}, .title = "\x93" "Caf\xE9\x94 %41 100%"};
+    PuzFile file{.grid = {"\xF1\x8AT.", "ORES", "WENT"},
+                 .title = "\x93"
+                          "Caf\xE9\x94 %41 100%"};
     EXPECT_EQ(readPuz(file.bytes())->title, "“Café” A 100%");
 
     file.version = "2.0";
@@ -111,7 +113,8 @@ TEST(PuzReader, DecodesStringsByVersionAndOneBytePerSquare)
 TEST(PuzReader, NumbersOnlyRunsOfTwoOrMore)
 {
     const PuzFile file{.grid = {"A.BC", "..D.", "EFG."}, .clues = {"first", "second", "third"}, .tail = {}};
-    EXPECT_THAT(wordsOf(readPuz(file.bytes())), ElementsAre("1A 2,0 BC first", "2A 0,2 EFG third", "1D 2,0 BDG second"));
+    EXPECT_THAT(wordsOf(readPuz(file.bytes())),
+                ElementsAre("1A 2,0 BC first", "2A 0,2 EFG third", "1D 2,0 BDG second"));
 }
 
 TEST(PuzReader, LeavesAScrambledSolutionOut)
