@@ -93,6 +93,15 @@ double Renderer::pixelScale() const
     return std::max(std::hypot(toPixels.m11(), toPixels.m12()), std::hypot(toPixels.m21(), toPixels.m22()));
 }
 
+QPointF Renderer::shiftToPixelGrid() const
+{
+    const QTransform& toPixels = m_state.transform;
+    if (toPixels.isRotating())
+        return {};
+    return {(std::round(toPixels.dx()) - toPixels.dx()) / toPixels.m11(),
+            (std::round(toPixels.dy()) - toPixels.dy()) / toPixels.m22()};
+}
+
 void Renderer::drawInto(TextureStorage& target, double scale, const std::function<void()>& drawing)
 {
     const QScopedValueRollback restoreState(m_state, {QTransform::fromScale(scale, scale), QRect({}, target.size())});

@@ -36,6 +36,8 @@ public:
     const QTransform& transform() const { return m_state.transform; }
     /// Pixels of the target per local unit, along the axis that is stretched more.
     double pixelScale() const;
+    /// The local shift that puts the origin on a whole pixel, so that a texture of that scale is drawn unblurred.
+    QPointF shiftToPixelGrid() const;
 
     /// Sends what `drawing` draws to `target`, at `scale` pixels to the unit. Calls may nest.
     void drawInto(TextureStorage& target, double scale, const std::function<void()>& drawing);

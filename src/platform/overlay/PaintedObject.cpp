@@ -19,15 +19,6 @@ QSizeF paintingScale(const QTransform& toPixels, QSizeF size)
             std::min(std::hypot(toPixels.m21(), toPixels.m22()), longestTextureSide / size.height())};
 }
 
-/// The local shift that puts the origin on a whole pixel, so that each texel meets exactly one.
-QPointF shiftToPixelGrid(const QTransform& toPixels)
-{
-    if (toPixels.isRotating())
-        return {};
-    return {(std::round(toPixels.dx()) - toPixels.dx()) / toPixels.m11(),
-            (std::round(toPixels.dy()) - toPixels.dy()) / toPixels.m22()};
-}
-
 } // namespace
 
 PaintedObject::PaintedObject() = default;
@@ -41,7 +32,7 @@ void PaintedObject::render(Renderer& renderer)
     const QSizeF scale = paintingScale(renderer.transform(), area.size());
     if (!m_texture || scale != m_paintedScale || filters() != m_paintedFilters)
         repaint(scale);
-    renderer.drawTexture(*m_texture, m_paintedArea.translated(shiftToPixelGrid(renderer.transform())));
+    renderer.drawTexture(*m_texture, m_paintedArea.translated(renderer.shiftToPixelGrid()));
 }
 
 void PaintedObject::contentChanged()

@@ -3,6 +3,7 @@
 #include "charts/ChartWithAxes.h"
 #include "charts/pieChart/MultiPieChart.h"
 #include "games/dozudazodUruzez/metrics/ScreenMetrics.h"
+#include "platform/gpu/Renderer.h"
 #include "platform/overlay/Painting.h"
 #include "textureAtlas/AtlasBuilder.h"
 
@@ -33,6 +34,11 @@ ChartImage::ChartImage(const charts::ChartWithAxes& chart, TextureFormat format)
 ChartImage::ChartImage(const charts::MultiPieChart& chart, TextureFormat format)
     : Image(textureOf(chart, AtlasBuilder::getRealBounds(chart), format))
 {
+}
+
+void ChartImage::render(Renderer& renderer)
+{
+    renderer.drawTexture(*texture(), localBounds().translated(renderer.shiftToPixelGrid()));
 }
 
 } // namespace dozu

@@ -19,6 +19,8 @@ public:
 
     ChartImage(const charts::ChartWithAxes& chart, TextureFormat format);
     ChartImage(const charts::MultiPieChart& chart, TextureFormat format);
+
+    void render(Renderer& renderer) override;
 };
 
 } // namespace dozu

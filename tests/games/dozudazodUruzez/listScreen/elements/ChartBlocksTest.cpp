@@ -5,7 +5,7 @@
 #include "games/dozudazodUruzez/listScreen/elements/providerprofile/PopularityHistory.h"
 #include "games/dozudazodUruzez/metrics/ScreenMetrics.h"
 #include "games/dozudazodUruzez/model/APuzzleObject.h"
-#include "platform/gpu/TextureStorage.h"
+#include "platform/gpu/RenderTexture.h"
 #include "support/app/AppDriver.h"
 #include "support/app/ShownTexts.h"
 
@@ -41,11 +41,14 @@ auto statisticsOf(const ProviderFields& fields)
 }
 
 /// A chart lies inside its block, has the device's resolution, and nothing of it is cut off by its texture's edges.
-void expectWhole(const ChartImage& chart, const Block& block)
+void expectWhole(ChartImage& chart, const Block& block)
 {
     EXPECT_TRUE(QRectF(0, 0, block.width(), block.height()).contains(chart.bounds()));
     EXPECT_EQ(chart.texture()->scale(), ScreenMetrics::pictureScale());
-    const QImage pixels = chart.texture()->storage().read();
+    RenderTexture target(chart.width(), chart.height(), {.scale = chart.texture()->scale()});
+    target.draw(chart, {});
+    const QImage pixels = target.toImage();
+    EXPECT_NE(pixels.pixel(pixels.rect().center()), 0u);
     int paintedEdge = 0;
     for (int x = 0; x < pixels.width(); ++x)
         paintedEdge += (pixels.pixel(x, 0) | pixels.pixel(x, pixels.height() - 1)) != 0;
