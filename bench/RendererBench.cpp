@@ -43,7 +43,8 @@ MEASUREMENT(imagesOfOneAtlas)
         surface.finish();
         ownTimes.push_back(surface.statistics().ownTime.count());
     });
-    bench::report({"2,000 images of one atlas", double(surface.statistics().drawCalls - callsWithoutImages), "draw calls", 1});
+    bench::report(
+        {"2,000 images of one atlas", double(surface.statistics().drawCalls - callsWithoutImages), "draw calls", 1});
     bench::report({"2,000 moving images, own time per frame", bench::percentile(ownTimes, 50), "ms", 2});
     bench::report({"2,000 moving images, frame with rasterising", bench::percentile(frameTimes, 50), "ms"});
 }

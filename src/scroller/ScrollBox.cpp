@@ -136,7 +136,8 @@ void ScrollBox::cachePageTowards(double target)
 
 void ScrollBox::touchDown(QPointF location)
 {
-    const auto hit = m_renderer->calculateCollectionStartIndex(globalToLocal(location) + QPointF(0, m_renderer->scrollY()));
+    const auto hit =
+        m_renderer->calculateCollectionStartIndex(globalToLocal(location) + QPointF(0, m_renderer->scrollY()));
     ListElement* previous = std::exchange(m_touchedSlot, hit ? hit->slot : nullptr);
     if (previous && previous != m_touchedSlot)
         previous->untransform(true);

@@ -132,7 +132,8 @@ std::vector<Community::Score> Community::madeUpScores(const Puzzle& puzzle, bool
 
     std::vector<Score> scores;
     for (int place = 0; place < count; ++place) {
-        const QString name = m_content.players[(puzzle.id + place + (withHints ? count : 0)) % m_content.players.size()];
+        const QString name =
+            m_content.players[(puzzle.id + place + (withHints ? count : 0)) % m_content.players.size()];
         const int seconds = fastest + fastest * place * (place + 5) / 40;
         const int faults = place / 3;
         const double score = flawlessScore(seconds) * std::pow(faultPenalty, faults) * (withHints ? hintPenalty : 1);

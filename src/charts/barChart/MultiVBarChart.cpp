@@ -80,7 +80,8 @@ void MultiVBarChart::drawChartPart(int index, Column column)
         const double left = plotX(point.x()) + column.offset + thickness / 2;
         const double top = plotY(point.y()) + thickness / 2;
         const double height = std::abs(zero - plotY(point.y()) - thickness);
-        lines().drawRect({left, std::min(zero - leastBarHeight / 2, top), width, std::max(leastBarHeight, height)}, fill);
+        lines().drawRect({left, std::min(zero - leastBarHeight / 2, top), width, std::max(leastBarHeight, height)},
+                         fill);
         addMarker(std::make_shared<BarChartSelectObject>(index, sequence, QSizeF(width, std::max(1.0, height))), point,
                   {left + width / 2, std::min(zero, top)});
     }

@@ -77,8 +77,8 @@ void leaveEventLoop()
 void playDevice(const HostedApp& app, const LaunchOptions& options, const AppFactory& makeApp, SingleInstance& instance)
 {
     const auto stage = std::make_shared<Stage>(options.screen);
-    const auto surface = makeOrExit(app.program + ": OpenGL is not available.",
-                                    [&] { return std::make_unique<StageSurface>(*stage); });
+    const auto surface =
+        makeOrExit(app.program + ": OpenGL is not available.", [&] { return std::make_unique<StageSurface>(*stage); });
     DeviceWindow window(*stage, *surface);
     window.setTitle(app.title);
     window.setIcon(iconOf(app.iconPicture));

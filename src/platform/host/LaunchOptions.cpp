@@ -74,7 +74,8 @@ LaunchOptions LaunchOptions::parse(const QStringList& arguments)
         options.backend = parseBackend(parser.value("backend"));
     for (const QString& file : parser.positionalArguments()) {
         // File managers pass addresses in place of paths.
-        const QUrl url = file.startsWith("file:/") ? QUrl(file) : QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+        const QUrl url =
+            file.startsWith("file:/") ? QUrl(file) : QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
         options.fileAddresses += url.toString(QUrl::FullyEncoded);
     }
     return options;

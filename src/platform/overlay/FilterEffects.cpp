@@ -118,7 +118,8 @@ QRectF filteredArea(const QRectF& area, const Filter& filter)
     if (!shadow || shadow->inner)
         return area;
     const double reach = shadow->blur;
-    return area | area.translated(offsetOf(shadow->distance, shadow->angleDegrees)).adjusted(-reach, -reach, reach, reach);
+    return area |
+           area.translated(offsetOf(shadow->distance, shadow->angleDegrees)).adjusted(-reach, -reach, reach, reach);
 }
 
 } // namespace dozu

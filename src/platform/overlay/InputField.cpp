@@ -122,7 +122,8 @@ void InputField::follow(const Touch& touch)
     if (!hasFocus())
         return;
 
-    const int position = std::min<int>(m_layout->positionAt(globalToLocal(touch.location) - textOrigin()), m_text.size());
+    const int position =
+        std::min<int>(m_layout->positionAt(globalToLocal(touch.location) - textOrigin()), m_text.size());
     if (touch.phase == Touch::Phase::Began) {
         m_dragSelects = !m_doubleTap.isRunning() || position != m_caret;
         m_doubleTap.start(doubleTapMilliseconds, [] {});
@@ -226,7 +227,8 @@ bool InputField::navigate(const QKeyEvent& key)
 
 std::optional<int> InputField::erasureEnd(const QKeyEvent& key) const
 {
-    const auto unit = key.modifiers().testFlag(Qt::ControlModifier) ? QTextLayout::SkipWords : QTextLayout::SkipCharacters;
+    const auto unit =
+        key.modifiers().testFlag(Qt::ControlModifier) ? QTextLayout::SkipWords : QTextLayout::SkipCharacters;
     if (key.key() == Qt::Key_Backspace)
         return m_layout->positionBefore(m_caret, unit);
     if (key.key() == Qt::Key_Delete)

@@ -24,7 +24,8 @@ TEST(Stage, ATurnIsAnnouncedBeforeTheSizeChanges)
     EXPECT_EQ(device.screenshot().size(), QSize(1080, 1920));
     device.turn(Orientation::RotatedLeft);
     device.turn(Orientation::RotatedLeft);
-    EXPECT_THAT(widths, ElementsAre(std::pair("changing", 1080), std::pair("resized", 1920), std::pair("changed", 1920)));
+    EXPECT_THAT(widths,
+                ElementsAre(std::pair("changing", 1080), std::pair("resized", 1920), std::pair("changed", 1920)));
     EXPECT_EQ(device.screenshot().size(), QSize(1920, 1080));
 }
 

@@ -1,5 +1,6 @@
-#include "platform/display/BitmapFont.h"
 #include "platform/display/TextField.h"
+
+#include "platform/display/BitmapFont.h"
 #include "support/device/DeviceDriver.h"
 
 #include <QPainter>

@@ -21,6 +21,12 @@ extern "C" const char* __lsan_default_options()
     return "print_suppressions=0";
 }
 
+/// Without this the leak check can crash on the thread-local storage of a GPU driver that was unloaded.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 namespace {
 
 class ClassWideStateReleaser : public testing::EmptyTestEventListener {

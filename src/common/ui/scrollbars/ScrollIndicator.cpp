@@ -34,8 +34,7 @@ Span thumbOf(Span content, Span view, Span track, double shortest)
         thumb.start += std::max(0.0, view.start - content.start) - std::max(0.0, content.end() - view.end());
     }
     // What sticks out of the track is cut off.
-    const double length =
-        std::max(shortest, std::min(thumb.end(), track.end()) - std::max(thumb.start, track.start));
+    const double length = std::max(shortest, std::min(thumb.end(), track.end()) - std::max(thumb.start, track.start));
     return {std::min(std::max(thumb.start, track.start), track.end() - length), length};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/dozudazodUruzez/board/GridPicture.h"
 #include "common/ui/scrollbars/ScrollIndicator.h"
+#include "games/dozudazodUruzez/board/GridPicture.h"
 #include "games/dozudazodUruzez/board/Viewport.h"
 #include "platform/gestures/TapGesture.h"
 #include "platform/gestures/TransformGesture.h"

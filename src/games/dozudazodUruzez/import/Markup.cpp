@@ -9,10 +9,10 @@ namespace {
 /// The character of an entity such as "amp", "#233" or "#xE9"; 0 for an unknown one.
 char32_t characterOf(const QString& entity)
 {
-    static const QHash<QString, char32_t> named{
-        {"amp", U'&'},   {"lt", U'<'},    {"gt", U'>'},    {"quot", U'"'},  {"apos", U'\''},
-        {"nbsp", U' '},  {"ndash", U'–'}, {"mdash", U'—'}, {"lsquo", U'‘'}, {"rsquo", U'’'},
-        {"ldquo", U'“'}, {"rdquo", U'”'}, {"hellip", U'…'}};
+    static const QHash<QString, char32_t> named{{"amp", U'&'},   {"lt", U'<'},    {"gt", U'>'},    {"quot", U'"'},
+                                                {"apos", U'\''}, {"nbsp", U' '},  {"ndash", U'–'}, {"mdash", U'—'},
+                                                {"lsquo", U'‘'}, {"rsquo", U'’'}, {"ldquo", U'“'}, {"rdquo", U'”'},
+                                                {"hellip", U'…'}};
     constexpr int hexadecimal = 16;
     if (entity.startsWith("#x", Qt::CaseInsensitive))
         return entity.sliced(2).toUInt(nullptr, hexadecimal);

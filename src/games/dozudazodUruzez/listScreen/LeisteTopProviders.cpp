@@ -51,7 +51,8 @@ void LeisteTopProviders::showActivationMenu()
     std::vector<ActionMenu::Choice> choices;
     for (const auto preset : {Best10, Best25, Best50, Best75, DeactivateAll, ActivateAll, Randomly}) {
         if (isOrderedByMerit || preset > Best75)
-            choices.push_back({{text(firstPresetItem + static_cast<int>(preset))}, [this, preset] { activate(preset); }});
+            choices.push_back(
+                {{text(firstPresetItem + static_cast<int>(preset))}, [this, preset] { activate(preset); }});
     }
     m_menu.show(text(1), choices, text(0));
 }

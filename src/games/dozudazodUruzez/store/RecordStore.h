@@ -87,16 +87,26 @@ private:
         Subscription changes;
     };
 
+    /// Columns that could not be written, on a full disk say, go with the record's next change.
     void writeChanges(R& record)
     {
-        if (auto statement = m_table.writeChanges(record.fields(), record.takeUpdateThis()))
-            m_connection.execute(std::move(*statement));
+        QStringList keys = m_unwritten.take(record.id()) + record.takeUpdateThis();
+        keys.removeDuplicates();
+        if (auto statement = m_table.writeChanges(record.fields(), keys)) {
+            m_writes +=
+                m_connection.execute(std::move(*statement), [this, id = record.id(), keys](const SqlResult& result) {
+                    if (result.error)
+                        m_unwritten[id] += keys;
+                });
+        }
     }
 
     SqlConnection& m_connection;
     const RecordTable<Fields>& m_table;
     Records m_records;
     std::unordered_map<double, Held> m_byId;
+    QHash<double, QStringList> m_unwritten;
+    Subscriptions m_writes;
 };
 
 } // namespace dozu

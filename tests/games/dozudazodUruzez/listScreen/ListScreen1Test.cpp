@@ -52,11 +52,16 @@ TEST(ListScreen1, TheBarsLeadFromModeToModeWithTheFittingTabletColumn)
         const char* text;
         bool showsConstructors;
     } steps[] = {
-        {"settings", Options, "Default Values", false}, {"help", Help, "Help", false},
-        {"back", Puzzles, "Puzzles", false},            {"constructors", Providers, "Actives", true},
-        {"help", Help, "Help", true},                   {"back", Providers, "Popularity", true},
-        {"settings", Options, "Settings", true},        {"back", Puzzles, "Date / Constructor", false},
-        {"help", Help, "EN", false},                    {"help", Puzzles, "8", false},
+        {"settings", Options, "Default Values", false},
+        {"help", Help, "Help", false},
+        {"back", Puzzles, "Puzzles", false},
+        {"constructors", Providers, "Actives", true},
+        {"help", Help, "Help", true},
+        {"back", Providers, "Popularity", true},
+        {"settings", Options, "Settings", true},
+        {"back", Puzzles, "Date / Constructor", false},
+        {"help", Help, "EN", false},
+        {"help", Puzzles, "8", false},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.text);

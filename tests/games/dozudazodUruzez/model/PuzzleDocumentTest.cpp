@@ -71,13 +71,12 @@ TEST(PuzzleDocument, KeepsOnlyKeysAndCirclesOnWhiteSquares)
 TEST(PuzzleDocument, RefusesWhatNoBoardCouldShow)
 {
     EXPECT_NO_THROW(decodeXML(document("", R"(width="255" height="1")")));
-    for (const QString& xml : {QString("<dozudazodUruzez"), document("", ""), document("", R"(width="256" height="3")"),
-                               document("", R"(width="3" height="-1")"), document("", R"(width="nan" height="3")"),
-                               document(word("across", R"(x="1" y="0" length="3")")),
-                               document(word("down", R"(x="0" y="2" length="3")")),
-                               document(word("down", R"(x="0" y="-1" length="3")")),
-                               document(word("down", R"(x="0" y="1")")),
-                               document(word("across", R"(x="2" y="0" length="4294967295")"))})
+    for (const QString& xml :
+         {QString("<dozudazodUruzez"), document("", ""), document("", R"(width="256" height="3")"),
+          document("", R"(width="3" height="-1")"), document("", R"(width="nan" height="3")"),
+          document(word("across", R"(x="1" y="0" length="3")")), document(word("down", R"(x="0" y="2" length="3")")),
+          document(word("down", R"(x="0" y="-1" length="3")")), document(word("down", R"(x="0" y="1")")),
+          document(word("across", R"(x="2" y="0" length="4294967295")"))})
         EXPECT_THROW(decodeXML(xml), DecodeError) << xml.toStdString();
 }
 

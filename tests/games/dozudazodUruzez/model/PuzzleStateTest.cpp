@@ -28,10 +28,13 @@ TEST(PuzzleState, HasTheStoredFormWorkedOutByHand)
     const PuzzleState state{.grid = {{.character = "A", .tempcharacter = " ", .userSolved = true, .number = 1}},
                             .width = 1,
                             .finishedPercent = 12.5};
-    const QByteArray expected = QByteArray("\x0A\x33\x11PuzzleSt\x1F" "finishedPercent\x09grid\x0Bwidth") +
+    const QByteArray expected = QByteArray("\x0A\x33\x11PuzzleSt\x1F"
+                                           "finishedPercent\x09grid\x0Bwidth") +
                                 QByteArray::fromHex("05 4029000000000000  10 03 00 17") + "TableCellSt" +
                                 QByteArray::fromHex("0A 73 08") +
-                                "\x13" "character\x0B" "error\x19isAutoSolved\x0Dnumber\x25solutioncharachter"
+                                "\x13"
+                                "character\x0B"
+                                "error\x19isAutoSolved\x0Dnumber\x25solutioncharachter"
                                 "\x1Btempcharacter\x15userSolved" +
                                 QByteArray::fromHex("060341 02 02 0401 01 060320 03  0401");
     EXPECT_EQ(state.encode().toHex(' ').toStdString(), expected.toHex(' ').toStdString());
@@ -57,7 +60,9 @@ TEST(PuzzleState, ReadsBackRowByRowAndNeverOutsideItsGrid)
 
 TEST(PuzzleState, RefusesAnythingButARectangularGame)
 {
-    const auto squares = [](int count, int width) { return PuzzleState{std::vector<TableCellState>(count), width}.encode(); };
+    const auto squares = [](int count, int width) {
+        return PuzzleState{std::vector<TableCellState>(count), width}.encode();
+    };
     for (const QByteArray& bytes : {squares(5, 2), squares(4, 0), squares(4, -2), squares(0, 3), squares(256, 256),
                                     squares(4, 2).chopped(3), amf3::encode(amf3::Object{"Other", {}}), QByteArray()})
         EXPECT_THROW(PuzzleState::decode(bytes), DecodeError);

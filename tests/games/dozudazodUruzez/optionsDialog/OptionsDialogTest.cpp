@@ -93,9 +93,10 @@ TEST_F(Settings, ListsItsLinesAndTheHelpAtFixedRows)
     dialog.resortProfile();
     dialog.resortProfile();
 
-    EXPECT_EQ(describeRows([&](int no) { return dialog.getListItem(no); }).join(' '),
-              "[Basic Settings] options options [Puzzle Downloads] options options options options options "
-              "[Inside the Game] options options options options [Facebook] options [Feedback] notice 8890 notice 8889");
+    EXPECT_EQ(
+        describeRows([&](int no) { return dialog.getListItem(no); }).join(' '),
+        "[Basic Settings] options options [Puzzle Downloads] options options options options options "
+        "[Inside the Game] options options options options [Facebook] options [Feedback] notice 8890 notice 8889");
     EXPECT_EQ(dialog.getListItem(2).as<AOptionsObject>().get(), &options());
     EXPECT_FALSE(dialog.getListItem(0));
     EXPECT_EQ(describeRows([&](int no) { return dialog.getHelpItem(no); }).join(' '),

@@ -54,7 +54,8 @@ protected:
     }
 
     /// Counts the announcements of the picture until everything has settled.
-    int loadPicture(double id, const std::function<void()>& backendAnswers = [] {})
+    int loadPicture(
+        double id, const std::function<void()>& backendAnswers = [] {})
     {
         int announcements = 0;
         const auto provider = providers().getProvider(id);
@@ -72,10 +73,15 @@ private:
 
 TEST_F(Constructors, PopularityIsRelativeToTheBestOfTheLanguage)
 {
-    add({{.popularity = 32}, {.popularity = 34}, {.popularity = 168}, {.popularity = 200, .languages = "DE EN"},
-         {.popularity = unset}, {.popularity = 9000, .languages = "DE"}});
+    add({{.popularity = 32},
+         {.popularity = 34},
+         {.popularity = 168},
+         {.popularity = 200, .languages = "DE EN"},
+         {.popularity = unset},
+         {.popularity = 9000, .languages = "DE"}});
     EXPECT_EQ(sorted(ProviderSorting::Popularity), "[The Most Popular] C D [Sometimes Played] B [Rarely Played] A E");
-    EXPECT_EQ(sorted(ProviderSorting::Popularity, ASC), "[Rarely Played] A E [Sometimes Played] B [The Most Popular] C D");
+    EXPECT_EQ(sorted(ProviderSorting::Popularity, ASC),
+              "[Rarely Played] A E [Sometimes Played] B [The Most Popular] C D");
     EXPECT_EQ(providers().numberProvidersAct(), 5);
 }
 
@@ -88,15 +94,21 @@ TEST_F(Constructors, CompletionStaysWithinItsLabels)
 
 TEST_F(Constructors, UnratedOnesComeBeforeTheBest)
 {
-    add({{.averageRating = 9, .noRatings = 2}, {.averageRating = 5, .noRatings = 1}, {.noRatings = 0},
-         {.averageRating = 1, .noRatings = 1}, {}});
+    add({{.averageRating = 9, .noRatings = 2},
+         {.averageRating = 5, .noRatings = 1},
+         {.noRatings = 0},
+         {.averageRating = 1, .noRatings = 1},
+         {}});
     EXPECT_EQ(sorted(ProviderSorting::Rating), "[Not yet rated] C E [5 Stars] B A [1 Star] D");
     EXPECT_EQ(sorted(ProviderSorting::Rating, ASC), "[1 Star] D [5 Stars] B A [Not yet rated] C E");
 }
 
 TEST_F(Constructors, PublicationsOfOneDayShareAGroup)
 {
-    add({{.lastPublication = startTime - 2}, {.lastPublication = 0}, {.lastPublication = startTime - 1}, {},
+    add({{.lastPublication = startTime - 2},
+         {.lastPublication = 0},
+         {.lastPublication = startTime - 1},
+         {},
          {.lastPublication = startTime - day}});
     EXPECT_EQ(sorted(ProviderSorting::LastPublication), "[Today] A C [Yesterday] E [No Publication] B D");
 }

@@ -47,7 +47,8 @@ TEST_F(PuzzleListModel, AnEmptyStoreListsOnlyTheNotices)
 {
     EXPECT_EQ(puzzles().rowsActList(), 0);
     sorted(PuzzleSorting::Author);
-    EXPECT_EQ(describeRows([&](int no) { return puzzles().getListItem(no); }).join(' '), "[Notice] notice 8888 notice 8889");
+    EXPECT_EQ(describeRows([&](int no) { return puzzles().getListItem(no); }).join(' '),
+              "[Notice] notice 8888 notice 8889");
     EXPECT_EQ(puzzles().alphabetLeiste(), LetterIndex());
     sorted(PuzzleSorting::Date);
     EXPECT_EQ(puzzles().alphabetLeiste(), std::nullopt);
@@ -88,7 +89,10 @@ TEST_F(PuzzleListModel, EachSpellingOfAnAuthorHasOneGroupAndEachLetterOneEntry)
 
 TEST_F(PuzzleListModel, DifficultiesOutOfRangeJoinTheNearestGroup)
 {
-    add({{.publishDate = 2, .difficulty = 7}, {.publishDate = 1, .difficulty = 40}, {.difficulty = -3}, {.difficulty = 2}});
+    add({{.publishDate = 2, .difficulty = 7},
+         {.publishDate = 1, .difficulty = 40},
+         {.difficulty = -3},
+         {.difficulty = 2}});
     EXPECT_EQ(sorted(PuzzleSorting::Difficulty), "[Very Hard Puzzles] 1 2 [Easy Puzzles] 4 [Unrated] 3");
     EXPECT_EQ(sorted(PuzzleSorting::Difficulty, ASC), "[Unrated] 3 [Easy Puzzles] 4 [Very Hard Puzzles] 1 2");
 }
@@ -190,8 +194,14 @@ TEST_F(PuzzleListModel, APuzzleIsErasedFromTheStoreOfItsOwnLanguage)
 
 TEST_F(PuzzleListModel, EachDeleteRuleTakesItsPuzzles)
 {
-    add({{.imported = true, .publishDate = 1, .lastPlayDate = 1, .lastBookmarked = 1, .title = "Kept",
-          .finishedPercent = 100, .avgRating = 5, .noRatings = 5},
+    add({{.imported = true,
+          .publishDate = 1,
+          .lastPlayDate = 1,
+          .lastBookmarked = 1,
+          .title = "Kept",
+          .finishedPercent = 100,
+          .avgRating = 5,
+          .noRatings = 5},
          {.lastPlayDate = 1, .finishedPercent = 100},
          {.lastPlayDate = 1, .finishedPercent = 99},
          {.publishDate = startTime - 7 * day - 1},

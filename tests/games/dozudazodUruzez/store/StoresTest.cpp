@@ -48,12 +48,14 @@ TEST_F(Database, HasSixTablesWithFixedColumns)
               "numberOfPlayAllTime INTEGER");
     EXPECT_EQ(layoutOf("gamestate"), "puzzleId INTEGER KEY, data Object");
     EXPECT_EQ(layoutOf("authorPicture"), "providerId INTEGER KEY, data Object");
-    EXPECT_EQ(layoutOf("options"),
-              "optionsId INTEGER KEY, soundVolume REAL, landscape Boolean, minimumRating REAL, downloadUnrated Boolean, "
-              "minimumCompletion REAL, difficulties Object, types Object, clues Object, solving Object, "
-              "squareStyle INTEGER, qwertz Boolean, userID TEXT, userName TEXT, tempUserID TEXT, fullName TEXT, "
-              "phone TEXT, email TEXT, postalAddress TEXT, appRated INTEGER");
-    EXPECT_EQ(layoutOf("prizedraws"), "prizedrawId INTEGER KEY, language TEXT, info TEXT, deadLine INTEGER, submitted Boolean");
+    EXPECT_EQ(
+        layoutOf("options"),
+        "optionsId INTEGER KEY, soundVolume REAL, landscape Boolean, minimumRating REAL, downloadUnrated Boolean, "
+        "minimumCompletion REAL, difficulties Object, types Object, clues Object, solving Object, "
+        "squareStyle INTEGER, qwertz Boolean, userID TEXT, userName TEXT, tempUserID TEXT, fullName TEXT, "
+        "phone TEXT, email TEXT, postalAddress TEXT, appRated INTEGER");
+    EXPECT_EQ(layoutOf("prizedraws"),
+              "prizedrawId INTEGER KEY, language TEXT, info TEXT, deadLine INTEGER, submitted Boolean");
 }
 
 TEST_F(Database, APuzzleComesBackWithItsConstructorAndItsDraw)
@@ -85,8 +87,9 @@ TEST_F(Database, APuzzleComesBackWithItsConstructorAndItsDraw)
     EXPECT_EQ(puzzles().getExistantPuzzle(-startTime)->sourceName(), "Imported Puzzles");
     EXPECT_EQ(puzzles().getExistantPuzzle(-startTime)->prizedraw(), nullptr);
 
-    EXPECT_EQ(column("SELECT puzzleId || ' ' || puzzleProviderID || ' ' || prizedrawId || ' ' || myRating FROM puzzles"),
-              (QStringList{"-1678881600000 -1 0 4", "7 3 4 0"}));
+    EXPECT_EQ(
+        column("SELECT puzzleId || ' ' || puzzleProviderID || ' ' || prizedrawId || ' ' || myRating FROM puzzles"),
+        (QStringList{"-1678881600000 -1 0 4", "7 3 4 0"}));
     EXPECT_EQ(column("SELECT hex(thumbnail) FROM puzzles WHERE puzzleId = 7"), QStringList{"0905010605303106053030"});
     EXPECT_EQ(column("SELECT providerId FROM providers"), QStringList{"3"});
     QFile file(device.dataFolder() + "/myDB.db");
@@ -101,19 +104,19 @@ TEST_F(Database, EveryRecordedChangeReachesItsColumn)
     const auto puzzle = addPuzzleIn("EN", 1);
     const auto provider = addProvider(sample::providerFields(1, "Ada"));
     double value = 10;
-    for (const auto setter : {&Puzzle::setLastPlayDate, &Puzzle::setLastBookmarked, &Puzzle::setTime,
-                              &Puzzle::setFinishedPercent, &Puzzle::setAvgRating, &Puzzle::setNoComments,
-                              &Puzzle::setNoRatings, &Puzzle::setStars1, &Puzzle::setStars2, &Puzzle::setStars3,
-                              &Puzzle::setStars4, &Puzzle::setStars5, &Puzzle::setMyScore})
+    for (const auto setter :
+         {&Puzzle::setLastPlayDate, &Puzzle::setLastBookmarked, &Puzzle::setTime, &Puzzle::setFinishedPercent,
+          &Puzzle::setAvgRating, &Puzzle::setNoComments, &Puzzle::setNoRatings, &Puzzle::setStars1, &Puzzle::setStars2,
+          &Puzzle::setStars3, &Puzzle::setStars4, &Puzzle::setStars5, &Puzzle::setMyScore})
         std::invoke(setter, puzzle, value += 1.5);
     puzzle->setMyRating(3);
     puzzle->setMyComment("Lovely");
     puzzle->setIsLastPlayer(true);
     puzzle->setSolutionIncluded(false);
-    for (const auto setter :
-         {&Provider::setAverageRating, &Provider::setNoRatings, &Provider::setNumberOfSubscribers,
-          &Provider::setNoPuzzlesPlayedWeekly, &Provider::setNoPuzzlesFinishedWeekly, &Provider::setNoPuzzlesNewLastWeek,
-          &Provider::setPopularity, &Provider::setLastPublication, &Provider::setNumberOfPlayAllTime})
+    for (const auto setter : {&Provider::setAverageRating, &Provider::setNoRatings, &Provider::setNumberOfSubscribers,
+                              &Provider::setNoPuzzlesPlayedWeekly, &Provider::setNoPuzzlesFinishedWeekly,
+                              &Provider::setNoPuzzlesNewLastWeek, &Provider::setPopularity,
+                              &Provider::setLastPublication, &Provider::setNumberOfPlayAllTime})
         std::invoke(setter, provider, ++value);
     provider->setPuzzlesProvidedNo(9);
     provider->setIsActive(false);

@@ -60,8 +60,8 @@ void expectWhole(ChartImage& chart, const Block& block)
 TEST(RatingDistribution, AbbreviatesLargeCounts)
 {
     const std::vector<std::pair<double, QString>> cases{
-        {0, "0"}, {0.6000000000000001, "0.6"}, {1000, "1000"}, {1500, "1.5k"}, {250'000, "250k"}, {1e6, "1000000"},
-        {1'250'000, "1.25M"}};
+        {0, "0"},         {0.6000000000000001, "0.6"}, {1000, "1000"}, {1500, "1.5k"}, {250'000, "250k"},
+        {1e6, "1000000"}, {1'250'000, "1.25M"}};
     for (const auto& [count, label] : cases)
         EXPECT_EQ(ListElementInfoComponent3::achsenY(count), label);
 }
@@ -140,7 +140,8 @@ TEST(ConstructorStatistics, ListsWhatTheBackendGave)
     const auto images = childrenOf<Image>(*all);
     const QRectF filledStar = AssetsPooler::giveMeTexture("ms_rows_rating_symbol", "main")->coordinates();
     EXPECT_THAT(images, SizeIs(7));
-    EXPECT_EQ(std::ranges::count(images, filledStar, [](const auto& image) { return image->texture()->coordinates(); }), 4);
+    EXPECT_EQ(std::ranges::count(images, filledStar, [](const auto& image) { return image->texture()->coordinates(); }),
+              4);
     for (const auto& chart : childrenOf<ChartImage>(*all))
         expectWhole(*chart, *all);
 }
@@ -152,8 +153,8 @@ TEST(ConstructorStatistics, DrawsNoBrokenChartFromOddNumbers)
         double completed;
         bool hasPie;
     };
-    const std::vector<Week> weeks{{3, 8, true},    {0, 8, true},         {unset, 8, true},    {10, -3, false},
-                                  {0, -3, false},  {infinity, 8, false}, {8, infinity, false}, {8, unset, false}};
+    const std::vector<Week> weeks{{3, 8, true},   {0, 8, true},         {unset, 8, true},     {10, -3, false},
+                                  {0, -3, false}, {infinity, 8, false}, {8, infinity, false}, {8, unset, false}};
     AppDriver app({.screen = tabletScreen, .languageCode = "de"});
     for (const auto& [played, completed, hasPie] : weeks) {
         const auto block = statisticsOf({.noPuzzlesPlayedWeekly = played, .noPuzzlesFinishedWeekly = completed});

@@ -1,4 +1,5 @@
 #include "games/dozudazodUruzez/backend/BackendHandler.h"
+#include "games/dozudazodUruzez/listScreen/ListScreen1.h"
 #include "games/dozudazodUruzez/listScreen/elements/GridThumbnail.h"
 #include "games/dozudazodUruzez/listScreen/elements/info/ListElementComment.h"
 #include "games/dozudazodUruzez/listScreen/elements/info/ListElementTopInfo.h"
@@ -6,7 +7,6 @@
 #include "games/dozudazodUruzez/listScreen/elements/info/scores/ListElementScoresInfo.h"
 #include "games/dozudazodUruzez/listScreen/elements/info/scores/ListElementScoresRow.h"
 #include "games/dozudazodUruzez/store/PuzzleHandler.h"
-#include "games/dozudazodUruzez/listScreen/ListScreen1.h"
 #include "games/dozudazodUruzez/texts/TextHandler.h"
 #include "support/app/DetailLists.h"
 #include "support/app/ShownTexts.h"
@@ -188,7 +188,8 @@ TEST(Details, AFailedScoreRequestSaysSoAndIsRepeatedOnlyAfterThirtySeconds)
     scrollTo(app, "Scores With Hints");
     const auto tables = app.findAll<ListElementScoresInfo>();
     ASSERT_EQ(tables.size(), 2U);
-    const auto [upper, lower] = std::ranges::minmax(tables, {}, [](auto* table) { return table->localToGlobal({}).y(); });
+    const auto [upper, lower] =
+        std::ranges::minmax(tables, {}, [](auto* table) { return table->localToGlobal({}).y(); });
     EXPECT_NEAR(upper->localToGlobal({0, upper->height()}).y(), lower->localToGlobal({}).y(), 3);
 }
 

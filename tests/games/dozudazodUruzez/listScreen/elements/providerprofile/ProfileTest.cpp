@@ -50,9 +50,9 @@ TEST(Profile, ShowsWhatIsKnownAndOpensOnlySafeLinks)
                                              "Get this author's best 10 puzzles.", "CLICK TO DOWNLOAD NOW"));
     for (int link = 0; link < 4; ++link)
         tapLink(app, row, link);
-    EXPECT_THAT(std::exchange(app.social().openedPages, {}),
-                ElementsAre("https://www.facebook.com/nib%2F..%2Fx", "https://twitter.com/nib",
-                            "https://nib.example/grids"));
+    EXPECT_THAT(
+        std::exchange(app.social().openedPages, {}),
+        ElementsAre("https://www.facebook.com/nib%2F..%2Fx", "https://twitter.com/nib", "https://nib.example/grids"));
 
     const double fullHeight = row.height();
     fields.info = fields.facebook = "";

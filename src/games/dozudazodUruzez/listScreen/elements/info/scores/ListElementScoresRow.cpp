@@ -25,7 +25,8 @@ void ListElementScoresRow::setmeup(double width, int position, const ScoreRow& e
     using namespace scoreColumns;
     setWidth(width);
     clearContent();
-    const auto band = addBox({contentLeft, 0, contentWidth(), 1}, emphasis == Emphasis::Own ? ownColor : alternateColor);
+    const auto band =
+        addBox({contentLeft, 0, contentWidth(), 1}, emphasis == Emphasis::Own ? ownColor : alternateColor);
     band->setVisible(emphasis != Emphasis::None);
 
     const auto rank = addCell(numberText(position + 1.0), left[Rank]);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace dozu {
+
+/// A program of this build. It is killed if it still runs when the test ends.
+class ChildProgram : public QProcess {
+public:
+    static constexpr int patience = 120'000;
+
+    ChildProgram(const QString& name, const QStringList& arguments, const QStringList& unsetVariables = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // The GPU driver and D-Bus leave memory behind at exit; the tests' own process checks the app for leaks.
+        environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+        environment.insert("XDG_RUNTIME_DIR", m_runtimeFolder.path());
+        for (const QString& variable : unsetVariables)
+            environment.remove(variable);
+        setProcessEnvironment(environment);
+        start(QCoreApplication::applicationDirPath() + '/' + name, arguments);
+    }
+
+    ~ChildProgram() override
+    {
+        kill();
+        waitForFinished(patience);
+    }
+
+    /// Nothing when it crashed or does not end.
+    std::optional<int> waitForExit()
+    {
+        waitForFinished(patience);
+        return state() == NotRunning && exitStatus() == NormalExit ? std::optional(exitCode()) : std::nullopt;
+    }
+
+private:
+    QTemporaryDir m_runtimeFolder;
+};
+
+} // namespace dozu

@@ -1,0 +1,123 @@
+#include "games/dozudazodUruzez/board/SearchTable.h"
+#include "games/dozudazodUruzez/store/PuzzleHandler.h"
+#include "platform/gpu/Texture.h"
+#include "support/app/AppDriver.h"
+
+#include <gmock/gmock.h>
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <mutex>
+
+/// Null without AddressSanitizer, whose allocator the C library knows nothing about.
+extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
+
+namespace dozu {
+namespace {
+
+/// While it lives no file can take another byte, and the log is kept.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        s_log.clear();
+        getrlimit(RLIMIT_FSIZE, &m_limit);
+        const rlimit nothing{.rlim_cur = 0, .rlim_max = m_limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_limit);
+        std::signal(SIGXFSZ, m_signalHandler);
+        qInstallMessageHandler(m_messageHandler);
+    }
+
+    static const QString& log() { return s_log; }
+
+private:
+    static inline QString s_log;
+    static inline std::mutex s_mutex;
+
+    rlimit m_limit{};
+    sighandler_t m_signalHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QtMessageHandler m_messageHandler =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+            const std::scoped_lock lock(s_mutex);
+            s_log += message + '\n';
+        });
+};
+
+double allocatedMegabytes()
+{
+    const std::size_t bytes =
+        __sanitizer_get_current_allocated_bytes ? __sanitizer_get_current_allocated_bytes() : mallinfo2().uordblks;
+    return static_cast<double>(bytes) / (1 << 20);
+}
+
+void write(AppDriver& app, QPoint square, const QString& letter)
+{
+    app.controller().searchTable()->select(square);
+    app.controller().searchTable()->charInput(letter);
+}
+
+QString lettersAfterARestart(AppDriver& app)
+{
+    app.restart();
+    app.play(app.controller().puzzleHandler().getExistantPuzzle(9001));
+    return app.controller().searchTable()->letters();
+}
+
+TEST(Endurance, AFullDiskIsLoggedAndDamagesNothing)
+{
+    AppDriver app;
+    app.play(app.addPuzzle(sample::puzzleFields(9001)));
+    write(app, {0, 0}, "C");
+    app.deactivate();
+    app.activate();
+    {
+        const FullDisk disk;
+        write(app, {1, 0}, "A");
+        app.quit();
+        EXPECT_THAT(FullDisk::log().toStdString(), testing::ContainsRegex("disk|I/O"));
+    }
+    EXPECT_EQ(lettersAfterARestart(app), "C        ");
+
+    // Once there is room again, the next save brings the game and its progress up to date.
+    {
+        const FullDisk disk;
+        write(app, {1, 0}, "A");
+        app.deactivate();
+    }
+    app.advanceFrames();
+    EXPECT_EQ(lettersAfterARestart(app), "CA       ");
+    EXPECT_EQ(app.controller().activePuzzle()->_finishedPercent(), 22);
+}
+
+TEST(Endurance, AHundredGamesGrowNeitherMemoryNorTextures)
+{
+    AppDriver app({.screen = {{900, 1200}, 150}});
+    const std::array puzzles{app.download(105), app.download(104)};
+    const auto playGames = [&](int count) {
+        for (int game = 0; game < count; ++game) {
+            app.play(puzzles.at(game % puzzles.size()));
+            write(app, {1, 0}, "X");
+            app.surface().drawIfChanged();
+            app.choose("back");
+            app.backend().clearRequests();
+        }
+        app.surface().drawIfChanged();
+    };
+
+    playGames(6);
+    const int textures = Texture::liveCount();
+    const double megabytes = allocatedMegabytes();
+    playGames(100);
+    EXPECT_EQ(Texture::liveCount(), textures);
+    // One leaked game would be several times this.
+    EXPECT_LT(allocatedMegabytes() - megabytes, 1);
+}
+
+} // namespace
+} // namespace dozu
