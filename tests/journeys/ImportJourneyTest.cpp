@@ -58,7 +58,6 @@ TEST(ImportJourney, FilesGivenAtTheFirstLaunchAreStoredAndOneIsOfferedAfterTheNa
     EXPECT_TRUE(isListed(app, app.controller().activePuzzle()));
 
     Solver solver(app);
-    solver.tapSquare({0, 0});
     solver.openKeyboard();
     solver.tapSquare({0, 0});
     solver.tapKeys("CATORESWENT");
@@ -95,7 +94,6 @@ TEST(ImportJourney, AnOfferDuringAGameSavesThatGameBeforeItOpensTheNewOne)
     const auto first = app.addPuzzle(sample::puzzleFields(7));
     app.play(first);
     Solver solver(app);
-    solver.tapSquare({0, 0});
     solver.openKeyboard();
     solver.tapSquare({0, 0});
     solver.tapKeys("CA");
