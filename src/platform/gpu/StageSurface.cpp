@@ -99,6 +99,9 @@ bool StageSurface::drawIfChanged()
     if (!treeChanged && m_picture && m_seenRevision == TextureStorage::latestRevision())
         return false;
 
+    // Frames that queue up in the driver add delay, and with a software rasteriser megabytes each.
+    finish();
+
     const QuadBatch& batch = m_context->renderer().batch();
     const QuadBatch::Usage before = batch.usage();
     const auto start = std::chrono::steady_clock::now();

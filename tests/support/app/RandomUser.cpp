@@ -12,6 +12,7 @@
 #include "platform/overlay/InputField.h"
 #include "platform/time/Random.h"
 #include "support/app/KeyboardDriver.h"
+#include "support/stores/PuzzleFiles.h"
 
 #include <QFile>
 
@@ -21,14 +22,6 @@ namespace dozu {
 namespace {
 
 constexpr double barHeight = 80;
-
-QByteArray smallIpuz()
-{
-    return R"({"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"], "title": "Tiny", "author": "Ada",
-        "dimensions": {"width": 3, "height": 2}, "puzzle": [[1, 2, 3], [4, 0, 0]],
-        "solution": [["A", "T", "E"], ["S", "O", "X"]],
-        "clues": {"Across": [[1, "Had lunch"], [4, "Hose, in brief"]], "Down": [[1, "Like"], [2, "Towards"], [3, "Former"]]}})";
-}
 
 } // namespace
 
@@ -212,12 +205,13 @@ void RandomUser::loseContext()
 
 void RandomUser::openFile()
 {
-    QByteArray bytes = smallIpuz();
+    QByteArray bytes = below(3) == 0 ? sample::PuzFile().bytes()
+                                     : sample::fixture(pick(std::array{"farm.ipuz", "farm.jpz", "farm-zipped.jpz"}));
     if (below(3) == 0) {
         const int place = below(static_cast<int>(bytes.size()));
         bytes[place] = static_cast<char>(below(256));
     }
-    QFile file(m_files.filePath("tiny 100% é.ipuz"));
+    QFile file(m_files.filePath("farm 100% é"));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         throw std::runtime_error("The puzzle file cannot be written");
     file.close();
