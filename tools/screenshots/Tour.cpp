@@ -157,7 +157,7 @@ void Tour::puzzleList()
 {
     m_app.fling(AppDriver::at(500, 200), AppDriver::at(500, 500));
     shootPages("list");
-    m_app.drag(AppDriver::at(600, 500), AppDriver::at(300, 500));
+    m_app.drag(AppDriver::at(600, 500), AppDriver::at(420, 500));
     shoot("list-swiped");
     shootSheet("add", "sheet-add");
     m_app.choose("sorting");
