@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <map>
 #include <optional>
 
 namespace dozu {
@@ -13,14 +14,21 @@ class ChildProgram : public QProcess {
 public:
     static constexpr int patience = 120'000;
 
-    ChildProgram(const QString& name, const QStringList& arguments, const QStringList& unsetVariables = {})
+    /// A variable without a value is taken out of the environment.
+    using Variables = std::map<QString, std::optional<QString>>;
+
+    ChildProgram(const QString& name, const QStringList& arguments, const Variables& variables = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         // The GPU driver and D-Bus leave memory behind at exit; the tests' own process checks the app for leaks.
         environment.insert("ASAN_OPTIONS", "detect_leaks=0");
         environment.insert("XDG_RUNTIME_DIR", m_runtimeFolder.path());
-        for (const QString& variable : unsetVariables)
-            environment.remove(variable);
+        for (const auto& [variable, value] : variables) {
+            if (value)
+                environment.insert(variable, *value);
+            else
+                environment.remove(variable);
+        }
         setProcessEnvironment(environment);
         start(QCoreApplication::applicationDirPath() + '/' + name, arguments);
     }

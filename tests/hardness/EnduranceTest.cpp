@@ -16,15 +16,15 @@ extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
 namespace dozu {
 namespace {
 
-/// While it lives no file can take another byte, and the log is kept.
+/// While it lives no file can be written beyond `room` bytes, and the log is kept.
 class FullDisk {
 public:
-    FullDisk()
+    explicit FullDisk(rlim_t room = 0)
     {
         s_log.clear();
         getrlimit(RLIMIT_FSIZE, &m_limit);
-        const rlimit nothing{.rlim_cur = 0, .rlim_max = m_limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
+        const rlimit full{.rlim_cur = room, .rlim_max = m_limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
     }
 
     ~FullDisk()
@@ -76,13 +76,16 @@ TEST(Endurance, AFullDiskIsLoggedAndDamagesNothing)
     write(app, {0, 0}, "C");
     app.deactivate();
     app.activate();
-    {
-        const FullDisk disk;
-        write(app, {1, 0}, "A");
-        app.quit();
-        EXPECT_THAT(FullDisk::log().toStdString(), testing::ContainsRegex("disk|I/O"));
+    // The writing fails at once, part of the way through the journal, and in the database itself.
+    for (const rlim_t room : {0, 1500, 8192}) {
+        {
+            const FullDisk disk(room);
+            write(app, {1, 0}, "A");
+            app.quit();
+            EXPECT_THAT(FullDisk::log().toStdString(), testing::ContainsRegex("disk|I/O")) << room;
+        }
+        EXPECT_EQ(lettersAfterARestart(app), "C        ") << room;
     }
-    EXPECT_EQ(lettersAfterARestart(app), "C        ");
 
     // Once there is room again, the next save brings the game and its progress up to date.
     {

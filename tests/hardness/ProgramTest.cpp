@@ -1,11 +1,16 @@
+#include "BuildSettings.h"
 #include "hardness/ChildProgram.h"
 #include "platform/events/EventLoop.h"
+#include "platform/sql/SqlConnection.h"
 #include "support/app/AppDriver.h"
 #include "support/stores/PuzzleFiles.h"
+
+#include <QDeadlineTimer>
 
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <thread>
 
 namespace dozu {
 namespace {
@@ -23,12 +28,32 @@ void runUntilItAsks(const QString& endpoint, const QStringList& arguments, int s
     EXPECT_EQ(app.waitForExit(), 0) << app.readAllStandardError().toStdString();
 }
 
-void expectRefusal(const QStringList& arguments, const char* reason, const QStringList& unsetVariables = {})
+void expectRefusal(const QStringList& arguments, int exitCode, const char* reason,
+                   const ChildProgram::Variables& variables = {})
 {
-    ChildProgram app(program, arguments, unsetVariables);
-    EXPECT_THAT(app.waitForExit(), testing::Optional(testing::Ne(0)));
-    const QByteArrayList lines = app.readAllStandardError().trimmed().split('\n');
-    EXPECT_THAT(lines.last().toStdString(), testing::HasSubstr(reason));
+    ChildProgram app(program, arguments, variables);
+    EXPECT_EQ(app.waitForExit(), exitCode) << reason;
+    const QByteArray said = app.readAllStandardError();
+    EXPECT_THAT(said.toStdString(), testing::HasSubstr(reason));
+    EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
+}
+
+/// Waits until the SQLCipher shell gives this answer. It reads a copy, so that it never locks the app out.
+bool comesToAnswer(const QString& dataFolder, const QString& query, const QByteArray& answer)
+{
+    const QString key = generateDatabaseKey(settings::databasePassword).toHex();
+    for (const QDeadlineTimer deadline(ChildProgram::patience); !deadline.hasExpired();) {
+        const QTemporaryDir folder;
+        const QString copy = folder.filePath("copy.db");
+        QFile::copy(dataFolder + "/myDB.db", copy);
+        QProcess shell;
+        shell.start("sqlcipher", {copy, "PRAGMA key = '" + key + "'; PRAGMA cipher_page_size = 1024; " + query});
+        shell.waitForFinished();
+        if (shell.readAllStandardOutput().trimmed() == answer)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
 }
 
 TEST(Program, KeepsAnOpenedFileAcrossSignalsAndRestarts)
@@ -36,9 +61,7 @@ TEST(Program, KeepsAnOpenedFileAcrossSignalsAndRestarts)
     const QTemporaryDir folder;
     const QString file = folder.filePath("Bäuerin 100%.puz");
     const QString data = folder.filePath("data");
-    QFile puzzle(file);
-    ASSERT_TRUE(puzzle.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    puzzle.write(sample::PuzFile().bytes());
+    writeFileAtomically(file, sample::PuzFile().bytes());
 
     runUntilItAsks("translate", {"--data-dir", data, file}, SIGTERM);
     runUntilItAsks("getVeruzizidProviders", {"--data-dir", data, "--device", "tablet"}, SIGINT);
@@ -49,17 +72,37 @@ TEST(Program, KeepsAnOpenedFileAcrossSignalsAndRestarts)
     EXPECT_TRUE(app.shows("Farm"));
 }
 
-TEST(Program, SaysWhyItCannotRun)
+TEST(Program, TakesTheFileOfASecondLaunch)
+{
+    ChildProgram backend("dev-backend", {"--port", "0"});
+    backend.setReadChannel(QProcess::StandardError);
+    ASSERT_TRUE(backend.waitForReadyRead(ChildProgram::patience));
+    const QString url = backend.readLine().trimmed().split(' ').last();
+    const QTemporaryDir data;
+    const QStringList options{"--backend", url, "--data-dir", data.path()};
+
+    ChildProgram app(program, options);
+    ASSERT_TRUE(comesToAnswer(data.path(), "SELECT count(*) > 0 FROM providers", "1"));
+    EXPECT_EQ(ChildProgram(program, options + QStringList{sample::fixturePath("farm.jpz")}).waitForExit(), 0);
+    EXPECT_TRUE(comesToAnswer(data.path(), "SELECT title FROM puzzles WHERE imported", "Farm"));
+    app.terminate();
+    EXPECT_EQ(app.waitForExit(), 0) << app.readAllStandardError().toStdString();
+}
+
+TEST(Program, SaysInOneLineWhyItCannotRun)
 {
     const QTemporaryDir folder;
-    QFile database(folder.filePath("myDB.db"));
-    ASSERT_TRUE(database.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    database.write(QByteArray(4096, 'x'));
+    const QString database = folder.filePath("myDB.db");
+    const QByteArray rubbish(4096, 'x');
+    writeFileAtomically(database, rubbish);
+    const QStringList usableFolder{"--data-dir", folder.filePath("other")};
 
-    expectRefusal({"--colour"}, "colour");
-    expectRefusal({"--data-dir", folder.filePath("myDB.db/below")}, "data folder");
-    expectRefusal({"--data-dir", folder.filePath("other")}, "display", {"DISPLAY", "QT_QPA_PLATFORM"});
-    expectRefusal({"--data-dir", folder.path()}, "myDB.db");
+    expectRefusal({"--colour"}, 2, "colour");
+    expectRefusal({"--data-dir", database + "/below"}, 1, "data folder");
+    expectRefusal(usableFolder, 1, "display", {{"DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", std::nullopt}});
+    expectRefusal(usableFolder, 1, "OpenGL", {{"QT_XCB_GL_INTEGRATION", "none"}});
+    expectRefusal({"--data-dir", folder.path()}, 1, "myDB.db");
+    EXPECT_EQ(readFile(database), rubbish);
 }
 
 } // namespace

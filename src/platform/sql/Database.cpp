@@ -126,7 +126,6 @@ std::optional<QString> Database::open(const SqlConnection::Options& options)
         run("SELECT count(*) FROM sqlite_master");
         return std::nullopt;
     } catch (const Failure& failure) {
-        qWarning() << "Cannot open the database" << options.path << "-" << failure.message;
         close();
         return failure.message;
     }

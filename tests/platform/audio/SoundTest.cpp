@@ -15,6 +15,11 @@ namespace {
 
 constexpr const char* applause = ":/sound/applause.mp3";
 
+bool comesToBeHeard(const QString& recording)
+{
+    return EventLoop::runUntil([&] { return !readFile(recording).replace('\0', "").isEmpty(); });
+}
+
 class SoundTest : public testing::Test {
 protected:
     ~SoundTest() override { qputenv("SDL_AUDIODRIVER", m_usualDriver); }
@@ -36,7 +41,7 @@ TEST_F(SoundTest, IsHeardAndFinishesOnceAfterARestart)
     Sound sound(applause);
     sound.play(1, countFinish);
     sound.play(1, countFinish);
-    EXPECT_TRUE(EventLoop::runUntil([&] { return !readFile(output).replace('\0', "").isEmpty(); }));
+    EXPECT_TRUE(comesToBeHeard(output));
 
     clock.advance(100);
     EXPECT_EQ(finishes, 0);
@@ -46,6 +51,19 @@ TEST_F(SoundTest, IsHeardAndFinishesOnceAfterARestart)
     struct sigaction action {};
     sigaction(SIGTERM, nullptr, &action);
     EXPECT_EQ(action.sa_handler, SIG_DFL);
+}
+
+TEST_F(SoundTest, EachPackagedSoundIsHeard)
+{
+    const QTemporaryDir folder;
+    qputenv("SDL_AUDIODRIVER", "disk");
+    for (const QString name : {"button", "click", "writing", "applause"}) {
+        const QString output = folder.filePath(name);
+        qputenv("SDL_DISKAUDIOFILE", output.toUtf8());
+        Sound sound(":/sound/" + name + ".mp3");
+        sound.play(1, countFinish);
+        EXPECT_TRUE(comesToBeHeard(output)) << name.toStdString();
+    }
 }
 
 TEST_F(SoundTest, FinishesInSilenceWithoutADeviceOrAFile)
