@@ -1,17 +1,12 @@
 #include "games/dozudazodUruzez/board/SearchTable.h"
 #include "games/dozudazodUruzez/store/PuzzleHandler.h"
-#include "platform/gpu/Texture.h"
-#include "support/app/AppDriver.h"
+#include "support/app/Footprint.h"
 
 #include <gmock/gmock.h>
-#include <malloc.h>
 #include <sys/resource.h>
 
 #include <csignal>
 #include <mutex>
-
-/// Null without AddressSanitizer, whose allocator the C library knows nothing about.
-extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace dozu {
 namespace {
@@ -48,13 +43,6 @@ private:
             s_log += message + '\n';
         });
 };
-
-double allocatedMegabytes()
-{
-    const std::size_t bytes =
-        __sanitizer_get_current_allocated_bytes ? __sanitizer_get_current_allocated_bytes() : mallinfo2().uordblks;
-    return static_cast<double>(bytes) / (1 << 20);
-}
 
 void write(AppDriver& app, QPoint square, const QString& letter)
 {
@@ -98,28 +86,12 @@ TEST(Endurance, AFullDiskIsLoggedAndDamagesNothing)
     EXPECT_EQ(app.controller().activePuzzle()->_finishedPercent(), 22);
 }
 
-TEST(Endurance, AHundredGamesGrowNeitherMemoryNorTextures)
+TEST(Endurance, GamesGrowNeitherMemoryNorTextures)
 {
-    AppDriver app({.screen = {{900, 1200}, 150}});
-    const std::array puzzles{app.download(105), app.download(104)};
-    const auto playGames = [&](int count) {
-        for (int game = 0; game < count; ++game) {
-            app.play(puzzles.at(game % puzzles.size()));
-            write(app, {1, 0}, "X");
-            app.surface().drawIfChanged();
-            app.choose("back");
-            app.backend().clearRequests();
-        }
-        app.surface().drawIfChanged();
-    };
-
-    playGames(6);
-    const int textures = Texture::liveCount();
-    const double megabytes = allocatedMegabytes();
-    playGames(100);
-    EXPECT_EQ(Texture::liveCount(), textures);
+    const Footprint growth = growthOverGames(30);
+    EXPECT_EQ(growth.textures, 0);
     // One leaked game would be several times this.
-    EXPECT_LT(allocatedMegabytes() - megabytes, 1);
+    EXPECT_LT(growth.heapKilobytes, 1024);
 }
 
 } // namespace

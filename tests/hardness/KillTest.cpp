@@ -1,109 +1,90 @@
-#include "BuildSettings.h"
-#include "games/dozudazodUruzez/model/PuzzleDocument.h"
 #include "games/dozudazodUruzez/model/PuzzleState.h"
 #include "hardness/ChildProgram.h"
-#include "hardness/busyApp/BusyApp.h"
-#include "platform/events/EventLoop.h"
-#include "platform/sql/SqlConnection.h"
+#include "hardness/storeWriter/Writer.h"
+#include "platform/sql/Database.h"
 
 #include <gmock/gmock.h>
 
 #include <random>
-#include <set>
 #include <thread>
 
 namespace dozu {
 namespace {
 
+using Rows = std::vector<SqlResult::Row>;
+
+constexpr int series = 8;
 constexpr int killsPerSeries = 25;
-constexpr int seriesCount = 8;
+constexpr int longestLifeMicroseconds = 200'000;
 
-/// What a database holds, once it has been found sound.
-struct Contents {
-    std::set<std::int64_t> puzzleIds;
-    int savedSeconds = 0;
-};
-
-class Inspector {
-public:
-    explicit Inspector(const QString& folder)
+class Kills : public testing::TestWithParam<int> {
+protected:
+    void open()
     {
-        const Subscription opening =
-            m_connection.open({folder + "/myDB.db", generateDatabaseKey(settings::databasePassword)},
-                              [](const std::optional<QString>& error) { EXPECT_FALSE(error); });
-        EventLoop::settle();
+        const auto error = database.emplace().open(writer::databaseIn(folder.path()));
+        ASSERT_FALSE(error) << error->toStdString();
     }
 
-    Contents inspect()
+    Rows query(const QString& text)
     {
-        EXPECT_EQ(std::get<QString>(rows("PRAGMA integrity_check").at(0).at(0)), "ok");
-        EXPECT_EQ(rows("SELECT * FROM options").size(), 1U);
-        Contents contents{.savedSeconds = checkedSavedGame()};
-        for (const SqlResult::Row& row : rows("SELECT puzzleId, CAST(xml AS TEXT) FROM puzzles")) {
-            contents.puzzleIds.insert(std::get<std::int64_t>(row[0]));
-            EXPECT_NO_THROW(decodeXML(std::get<QString>(row[1])));
-        }
-        return contents;
-    }
-
-private:
-    /// The letters and the play time lie in two tables, and have to come from one save.
-    int checkedSavedGame()
-    {
-        const SqlResult::Row game = rows("SELECT _time, data FROM puzzles JOIN gamestate USING (puzzleId)").at(0);
-        const int seconds = static_cast<int>(std::get<std::int64_t>(game[0]));
-        const PuzzleState state = PuzzleState::decode(std::get<QByteArray>(game[1]));
-        EXPECT_EQ(std::ssize(state.grid), busy::gameSide * busy::gameSide);
-        EXPECT_THAT(state.grid,
-                    testing::Each(testing::Field(&TableCellState::character, QString(busy::letterOf(seconds)))));
-        return seconds;
-    }
-
-    std::vector<SqlResult::Row> rows(const QString& query)
-    {
-        SqlResult result;
-        const Subscription reading = m_connection.execute({query}, [&](SqlResult read) { result = std::move(read); });
-        EventLoop::settle();
-        EXPECT_FALSE(result.error) << query.toStdString();
+        const SqlResult result = database->runTransaction({{SqlStatement{text}}}).front();
+        if (result.error)
+            throw std::runtime_error(result.error->toStdString());
         return result.rows;
     }
 
-    SqlConnection m_connection;
+    /// Without their ids, since each import gets a new one.
+    Rows puzzles()
+    {
+        return query(
+            "SELECT title, authorname, replace(xml, puzzleId, ''), thumbnail, width, height, imported FROM puzzles");
+    }
+
+    /// Gives the number of the last save that the writer reported as written.
+    int killWriterAfter(std::chrono::microseconds life)
+    {
+        ChildProgram process("store-writer", {folder.path(), "1000000"});
+        EXPECT_TRUE(process.waitForReadyRead(ChildProgram::patience));
+        std::this_thread::sleep_for(life);
+        process.kill();
+        process.waitForExit();
+        EXPECT_EQ(process.readAllStandardError().toStdString(), "");
+        return process.readAllStandardOutput().trimmed().split('\n').last().toInt();
+    }
+
+    void expectWholeGame(int lastReported)
+    {
+        const Rows games = query("SELECT _time, data FROM gamestate JOIN puzzles USING (puzzleId)");
+        ASSERT_EQ(games.size(), 1U);
+        const int number = static_cast<int>(std::get<std::int64_t>(games[0][0]));
+        EXPECT_THAT(number, testing::AnyOf(lastReported, lastReported + 1));
+        EXPECT_EQ(std::get<QByteArray>(games[0][1]), PuzzleState::createNew(writer::boardOfSave(number)).encode());
+    }
+
+    QTemporaryDir folder;
+    std::optional<Database> database;
 };
 
-/// Lets the app complete one round of writes, and kills it some way into the next.
-void killWhileWriting(const QString& folder, std::mt19937& random)
+TEST_P(Kills, LeaveEveryRowInItsOldOrItsNewState)
 {
-    ChildProgram app("busy-app", {folder});
-    QByteArray output;
-    while (output.count("writing") < 2) {
-        ASSERT_TRUE(app.waitForReadyRead(ChildProgram::patience)) << app.readAllStandardError().toStdString();
-        output += app.readAllStandardOutput();
-    }
-    constexpr int longestRoundInMicroseconds = 40'000;
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % longestRoundInMicroseconds));
-}
+    ASSERT_EQ(ChildProgram("store-writer", {folder.path(), "1"}).waitForExit(), 0);
+    ASSERT_NO_FATAL_FAILURE(open());
+    const Rows wholePuzzles = puzzles();
+    ASSERT_EQ(query("SELECT 1 FROM puzzles WHERE imported").size(), 1U);
+    ASSERT_GT(wholePuzzles.size(), 2U) << "Nothing was downloaded";
 
-class Kills : public testing::TestWithParam<int> {};
-
-TEST_P(Kills, LeaveEachRowInItsOldOrItsNewState)
-{
-    const QTemporaryDir folder;
     std::mt19937 random(GetParam());
-    Contents before;
-    int tornTransactions = 0;
     for (int kill = 0; kill < killsPerSeries && !HasFailure(); ++kill) {
-        ASSERT_NO_FATAL_FAILURE(killWhileWriting(folder.path(), random));
-        tornTransactions += QFile::exists(folder.filePath("myDB.db-journal")) ? 1 : 0;
-        const Contents after = Inspector(folder.path()).inspect();
-        EXPECT_GT(after.savedSeconds, before.savedSeconds);
-        EXPECT_THAT(after.puzzleIds, testing::IsSupersetOf(before.puzzleIds));
-        before = after;
+        database.reset();
+        const int lastReported = killWriterAfter(std::chrono::microseconds(random() % longestLifeMicroseconds));
+        ASSERT_NO_FATAL_FAILURE(open());
+        EXPECT_EQ(query("PRAGMA integrity_check"), Rows{{QString("ok")}});
+        EXPECT_THAT(puzzles(), testing::IsSubsetOf(wholePuzzles));
+        expectWholeGame(lastReported);
     }
-    std::cout << tornTransactions << " kills came inside a transaction\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Series, Kills, testing::Range(0, seriesCount));
+INSTANTIATE_TEST_SUITE_P(Seeds, Kills, testing::Range(0, series));
 
 } // namespace
 } // namespace dozu

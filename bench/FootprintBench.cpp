@@ -1,0 +1,19 @@
+#include "Figure.h"
+#include "support/app/Footprint.h"
+
+namespace dozu {
+
+MEASUREMENT(hundredGames)
+{
+    const Footprint growth = growthOverGames(100);
+    bench::report({.name = "100 games opened and left, growth of the heap",
+                   .value = growth.heapKilobytes,
+                   .unit = "KB",
+                   .budget = 1024});
+    bench::report({.name = "100 games opened and left, more live textures",
+                   .value = static_cast<double>(growth.textures),
+                   .unit = "textures",
+                   .budget = 0});
+}
+
+} // namespace dozu
