@@ -69,7 +69,8 @@ void DragElement::setmeup(Status status, bool forceNew)
 void DragElement::showTexts()
 {
     const double textWidth = m_myWidth - 2 * textMargin;
-    const TextStyle style{.font = "Second", .size = 25, .color = palette::secondaryText, .vAlign = VAlign::Top};
+    const TextStyle style{
+        .font = "Second", .size = 25, .color = palette::secondaryText, .vAlign = VAlign::Top, .leading = 4};
     const auto request = rows::makeParagraph(requestText(m_status), style, textWidth, maxRequestHeight);
     rows::place(*m_texts, request, textMargin, requestBottom - request->height());
 

@@ -112,7 +112,7 @@ void ListElementInfo::layOutRequest(const QString& title, const QString& body)
     rows::place(*this, rows::makeLine(title, titleStyle), rows::margin, titleMiddle);
     double middle = bodyTop + bodyPitch / 2;
     for (const QString& line : lines) {
-        rows::place(*this, rows::makeLine(line, bodyStyle), rows::margin, middle);
+        rows::place(*this, rows::makeLine(line.trimmed(), bodyStyle), rows::margin, middle);
         middle += bodyPitch;
     }
     m_pressed->setSize(width(), m_myHeight);

@@ -34,9 +34,12 @@ TextFieldPtr makeFittedLine(const QString& text, const LineStyle& style, double 
 {
     if (auto whole = makeLine(text + suffix, style); whole->width() <= maxWidth)
         return whole;
-    // The trimming measures with wider letter spacing, which leaves room for its dots.
-    const double room = maxWidth - makeLine(suffix, style)->width();
-    return makeLine(TextHandler::trimString(style.bold, style.size, text.simplified(), room) + suffix, style);
+    // The trimming does not count its own dots, so a text of wide letters may have to be cut further.
+    for (double room = maxWidth - makeLine(suffix, style)->width();; room -= style.size) {
+        auto line = makeLine(TextHandler::trimString(style.bold, style.size, text.simplified(), room) + suffix, style);
+        if (line->width() <= maxWidth || room <= 0)
+            return line;
+    }
 }
 
 TextFieldPtr makeParagraph(const QString& text, const TextStyle& style, double width, double maxHeight)

@@ -97,7 +97,8 @@ TEST_F(ListElementPuzzlesTest, TapsSelectPlayAndOpenTheDetails)
 TEST_F(ListElementPuzzlesTest, ARowIsAsHighAsMeasuredAndKeepsItsTextsClearOfTheInfoButton)
 {
     PuzzleFields fields = sample::puzzleFields(4);
-    fields.authorname = fields.title = QString("Wide words ").repeated(12);
+    fields.authorname = QString("Wide words ").repeated(12);
+    fields.title = "Wide" + QString(60, u'W');
     fields.type = "prize";
     fields.prizedraw = std::make_shared<APrizedrawObject>();
     fields.prizedraw->init({.deadLine = 0});
