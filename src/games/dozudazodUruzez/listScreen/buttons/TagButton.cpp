@@ -10,9 +10,9 @@ namespace {
 constexpr double markRoom = 40;
 constexpr double labelGap = 8;
 constexpr double labelSize = 25;
+/// Brings the middle of the capitals level with the mark.
+constexpr double labelRise = 3;
 constexpr const char* shadedSquare = "squareAlt";
-constexpr double smallSquareSide = 20;
-constexpr QRgb smallSquareColor = 0x48A1DB;
 
 DisplayObjectPtr makeBlackSquare()
 {
@@ -38,7 +38,7 @@ TagButton::TagButton(const QString& text, DisplayObjectPtr base, DisplayObjectPt
         gpuSprite()->addChild(mark);
     }
     const TextFieldPtr label = makeLine(text, "Aria2", labelSize, palette::black, height);
-    label->setX(markRoom + labelGap);
+    label->setPosition(markRoom + labelGap, -labelRise);
     gpuSprite()->addChild(label);
     setStatus(false);
 }
@@ -63,8 +63,7 @@ SquareButton::SquareButton(const QString& text)
 }
 
 SquareButton2::SquareButton2(const QString& text)
-    : TagButton(text, std::make_shared<Quad>(smallSquareSide, smallSquareSide, smallSquareColor),
-                makePicture(shadedSquare), OnTap::Stay)
+    : TagButton(text, makePicture("tagLogin"), makePicture(shadedSquare), OnTap::Stay)
 {
 }
 

@@ -1,14 +1,14 @@
 #include "games/dozudazodUruzez/listScreen/elements/Block.h"
 
+#include "games/dozudazodUruzez/assets/AssetsPooler.h"
 #include "games/dozudazodUruzez/listScreen/elements/RowLook.h"
+#include "platform/display/Image.h"
 
 namespace dozu {
 namespace {
 
 constexpr double rightMargin = 20;
 
-constexpr QRgb titleTabColor = 0x2594DE;
-constexpr double titleTabHeight = 50;
 constexpr double titleTabPadding = 55;
 constexpr double titleTop = 9;
 constexpr double titleSize = 26;
@@ -17,6 +17,24 @@ constexpr double titleHeight = 36;
 TextStyle styleOf(const char* font, double size, double leading)
 {
     return {font, size, palette::black, HAlign::Left, VAlign::Top, leading};
+}
+
+/// The picture's rounded end, after a straight slice of it that is stretched to make up the width.
+SpritePtr makeTitleTab(double width)
+{
+    constexpr double transparentBorder = 1;
+    constexpr double sliceLeft = 4;
+    constexpr double sliceWidth = 2;
+    const TexturePtr picture = AssetsPooler::giveMeTexture("titleTab", "main");
+    const auto tab = std::make_shared<Sprite>();
+    const auto addPart = [&](double left, double right) {
+        return tab->add<Image>(Texture::fromRegion(picture, {left, 0, right - left, picture->height()}));
+    };
+    const auto end = addPart(sliceLeft + sliceWidth, picture->width());
+    end->setX(width + transparentBorder - end->width());
+    addPart(sliceLeft, sliceLeft + sliceWidth)->setWidth(end->x());
+    tab->setY(-transparentBorder);
+    return tab;
 }
 
 } // namespace
@@ -68,10 +86,10 @@ void Block::clearContent()
 
 void Block::addTitle(const QString& title)
 {
-    const auto tab = addBox({0, 0, 1, titleTabHeight}, titleTabColor);
     const auto label = addText(title, bold(titleSize), {contentLeft, titleTop}, contentWidth(), titleHeight);
     label->setColor(palette::white);
-    tab->setWidth(label->textBounds().right() + titleTabPadding);
+    addChild(makeTitleTab(label->textBounds().right() + titleTabPadding));
+    addChild(label);
 }
 
 TextFieldPtr Block::addText(const QString& text, const TextStyle& style, QPointF position, double width,

@@ -9,11 +9,10 @@ namespace {
 
 using Type = ListElementTags::Type;
 
-constexpr double buttonGap = 20;
 constexpr double firstLineTop = 66;
 constexpr double linePitch = 64;
-constexpr double rightMargin = 40;
-constexpr double bottomGap = 14;
+/// Makes a single line of buttons as high as a slider, so that the title tabs follow at even distances.
+constexpr double bottomGap = 21;
 
 QStringList labelsOf(Type type)
 {
@@ -125,22 +124,22 @@ void ListElementTags::setmeup(double width, std::shared_ptr<AOptionsObject> opti
     clearContent();
     addTitle(TextHandler::text("optionsThird", static_cast<int>(m_type)));
     showSetting();
-    setHeight(flowButtons() + bottomGap);
+    setHeight(placeButtons() + bottomGap);
 }
 
-double ListElementTags::flowButtons()
+double ListElementTags::placeButtons()
 {
-    QPointF place(contentLeft, firstLineTop);
-    for (const auto& button : m_buttons) {
-        const SpritePtr& sprite = button->gpuSprite();
-        const double advance = sprite->width() + buttonGap;
-        if (place.x() > contentLeft && place.x() + advance >= width() - rightMargin)
-            place = {contentLeft, place.y() + linePitch};
-        sprite->setPosition(place);
-        addChild(sprite);
-        place.rx() += advance;
+    const double columnWidth = contentWidth() / 2;
+    const bool fitsTwoColumns =
+        std::ranges::all_of(m_buttons, [&](const auto& button) { return button->gpuSprite()->width() <= columnWidth; });
+    const int columns = fitsTwoColumns ? 2 : 1;
+    for (int index = 0; const auto& button : m_buttons) {
+        const int line = index / columns;
+        const int column = index++ % columns;
+        button->gpuSprite()->setPosition(contentLeft + column * columnWidth, firstLineTop + line * linePitch);
+        addChild(button->gpuSprite());
     }
-    return place.y() + TagButton::height;
+    return m_buttons.back()->gpuSprite()->y() + TagButton::height;
 }
 
 void ListElementTags::showSetting()

@@ -17,8 +17,8 @@ public:
     void setmeup(double width, std::shared_ptr<AOptionsObject> options) override;
 
 private:
-    /// Returns the bottom of the last line of buttons.
-    double flowButtons();
+    /// In two columns, or in one when a label needs it. Returns the bottom of the last line.
+    double placeButtons();
     void showSetting();
 
     Type m_type;
