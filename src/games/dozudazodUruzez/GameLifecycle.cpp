@@ -69,7 +69,7 @@ void GameLifecycle::doinitcont()
     if (m_activePuzzle->isSavedStateUnreadable())
         abandonOpening("its saved game cannot be read");
     else
-        m_waitScreen.show([this] { loadComplete(); }, [this] { showGame(); });
+        m_waitScreen.showWaitScreen([this] { loadComplete(); }, [this] { showGame(); });
 }
 
 void GameLifecycle::loadComplete()

@@ -22,7 +22,7 @@ WaitScreen::WaitScreen(const ScreenLayers& layers)
     m_faderSprP->addCentred(std::make_shared<Image>(sandClock), ScreenMetrics::portraitSize());
 }
 
-void WaitScreen::show(std::function<void()> init, std::function<void()> caller)
+void WaitScreen::showWaitScreen(std::function<void()> init, std::function<void()> caller)
 {
     m_faderSprH->fadeIn(*m_layers.stageLayer, 1, fadeSeconds);
     m_faderSprP->fadeIn(*m_layers.stagePortrait, 1, fadeSeconds);

@@ -12,7 +12,7 @@ public:
     explicit WaitScreen(const ScreenLayers& layers);
 
     /// Darkens the screen, runs `init`, later `caller`, and then clears again. It replaces a wait under way.
-    void show(std::function<void()> init, std::function<void()> caller);
+    void showWaitScreen(std::function<void()> init, std::function<void()> caller);
     /// Forgets the steps that have not run yet.
     void dropSteps();
     /// Drops the steps and clears the screen.

@@ -9,6 +9,8 @@ namespace {
 constexpr double bottomMargin = 20;
 constexpr double gapAboveBottomRow = 10;
 constexpr double rowOverlap = 2;
+constexpr double captionLift = 2;
+constexpr double bottomCaptionLift = 4;
 constexpr double titleSize = 29;
 constexpr double highlightBrightness = -0.091;
 
@@ -44,13 +46,13 @@ void DropinMenu::create(const DropinRow& bottomText, const std::vector<DropinRow
             row.background->setScaleY(-1);
         }
         addCaption(row, captions[index],
-                   {.font = "Aria2", .size = option < 0 ? std::optional(titleSize) : std::nullopt}, 2);
+                   {.font = "Aria2", .size = option < 0 ? std::optional(titleSize) : std::nullopt}, captionLift);
         m_rows.push_back(row);
         y = row.background->bounds().bottom() - rowOverlap;
     }
 
     m_rows.push_back({addBackground("dropinbottom", y + rowOverlap + gapAboveBottomRow), "dropin-bottom"});
-    addCaption(m_rows.back(), bottomText, {.font = "Second"}, 4);
+    addCaption(m_rows.back(), bottomText, {.font = "Second"}, bottomCaptionLift);
 }
 
 void DropinMenu::close()

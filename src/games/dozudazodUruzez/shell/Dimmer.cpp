@@ -14,7 +14,8 @@ Dimmer::Dimmer()
 Dimmer::Dimmer(const DisplayObjectPtr& veil, double opacity)
 {
     constexpr double overhang = 50;
-    const double side = ScreenMetrics::screenWidthOrig + 500;
+    constexpr double reserve = 500;
+    const double side = ScreenMetrics::screenWidthOrig + reserve;
     veil->setSize(side, side);
     veil->setPosition(-overhang, -overhang);
     veil->setAlpha(opacity);

@@ -12,6 +12,8 @@ constexpr double margins = 100;
 constexpr double explanationTop = 96;
 constexpr double headingTop = 232;
 constexpr double sliderTop = 304;
+constexpr TextHandler::Style warningStyle{26, palette::black};
+constexpr TextHandler::Style headingStyle{43, 0xAAAAAA};
 
 } // namespace
 
@@ -22,9 +24,8 @@ DeleteRatingsDialog::DeleteRatingsDialog(DozudazodUruzez& controller)
     addButtons({TextHandler::text("button", 1), [this] { cancel(); }},
                {TextHandler::text("deleteDialog1", 2), [this] { okay(); }});
     stretchBox(height() - shortening);
-    addCentred(textBlock(TextHandler::text("deleteDialog1", 1), width() - margins, {26, palette::black}, 0),
-               explanationTop);
-    addCentred(boldTextLine(TextHandler::text("deleteDialog1", 3), {43, 0xAAAAAA}, width()), headingTop);
+    addCentred(textBlock(TextHandler::text("deleteDialog1", 1), width() - margins, warningStyle, 0), explanationTop);
+    addCentred(boldTextLine(TextHandler::text("deleteDialog1", 3), headingStyle, width()), headingTop);
     m_slider = std::make_shared<Slider>(width() - margins);
     addCentred(m_slider, sliderTop);
     setAlpha(1);

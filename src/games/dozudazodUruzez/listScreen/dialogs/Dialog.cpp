@@ -15,7 +15,7 @@ constexpr TextHandler::Style titleStyle{43, palette::lightBlue};
 Dialog::Dialog(DozudazodUruzez& controller)
     : m_controller(controller)
     , m_arrival(onAddedToStage([this] {
-        m_answered = false;
+        m_progress = Progress::Asking;
         shown();
     }))
 {
@@ -99,15 +99,18 @@ void Dialog::stretchBox(double height)
 std::function<void()> Dialog::whileAnswerable(std::function<void()> action)
 {
     return [this, action = std::move(action)] {
-        if (isOpen() && !m_answered)
+        if (isOpen() && m_progress == Progress::Asking)
             action();
     };
 }
 
 void Dialog::hide()
 {
-    m_answered = true;
-    fadeTo(0, [this] { removeFinal(); });
+    m_progress = Progress::Answered;
+    fadeTo(0, [this] {
+        m_progress = Progress::FadedOut;
+        removeFinal();
+    });
 }
 
 void Dialog::place(const std::shared_ptr<DialogBoxButton>& button, double x, std::function<void()> action)

@@ -62,20 +62,22 @@ protected:
     std::function<void()> whileAnswerable(std::function<void()> action);
     /// Fades out and then ends.
     void hide();
-    /// Whether `hide` began this showing's end.
-    bool wasAnswered() const { return m_answered; }
+    /// Whether this showing ended with its own fade-out, rather than by giving way to another dialog.
+    bool endedByItself() const { return m_progress == Progress::FadedOut; }
 
     DozudazodUruzez& m_controller;
     /// These end with the content.
     Subscriptions m_subscriptions;
 
 private:
+    enum class Progress { Asking, Answered, FadedOut };
+
     void place(const std::shared_ptr<DialogBoxButton>& button, double x, std::function<void()> action);
     void fadeTo(double alpha, std::function<void()> onFinish);
 
     DisplayObjectPtr m_box;
     std::vector<std::shared_ptr<DialogBoxButton>> m_buttons;
-    bool m_answered = false;
+    Progress m_progress = Progress::Asking;
     Tween m_fade;
     Subscription m_arrival;
 };

@@ -27,8 +27,11 @@ ImportDialog::ImportDialog(DozudazodUruzez& controller, std::shared_ptr<APuzzleO
     addButtons({TextHandler::text("button", 1), [this] { hide(); }},
                {TextHandler::text("button", 0), [this] { okay(); }});
     double y = addExplanation(TextHandler::text("importDialog", 1), questionTop);
-    y = addCentred(createThumbnail(), y + gap);
-    y = addExplanation(details(), y + gap);
+    // A very wide grid gives a flat picture, which stands in the middle of the usual room.
+    constexpr double room = gap + pictureHeight * pictureScale + gap;
+    const auto thumbnail = createThumbnail();
+    addCentred(thumbnail, y + (room - thumbnail->height()) / 2);
+    y = addExplanation(details(), y + room);
     fitButtonsBelow(y + gap);
 }
 

@@ -20,6 +20,7 @@ constexpr double explanationTop = 80;
 constexpr double lineBoxHeight = 64;
 constexpr double postalBoxHeight = 144;
 constexpr double labelSize = 24;
+constexpr QRgb faultColor = 0xCC0000;
 constexpr double labelOverlap = 8;
 constexpr double buttonGap = 28;
 
@@ -81,7 +82,7 @@ PrizedrawDialog::Field PrizedrawDialog::addField(int textEntry, const QString& c
     const QString& text = TextHandler::text("prizedrawtext", textEntry);
     const QSizeF box(width() - inputMargins, multiline ? postalBoxHeight : lineBoxHeight);
     Field field{.label = textLine(text, {labelSize, palette::black}, box.width()),
-                .faultLabel = textLine(text, {labelSize, 0xCC0000}, box.width()),
+                .faultLabel = textLine(text, {labelSize, faultColor}, box.width()),
                 .input = std::make_shared<FramedInput>(box, InputField::Options{.multiline = multiline})};
     for (const DisplayObjectPtr& label : {field.label, field.faultLabel}) {
         label->setPosition(inputMargins / 2 - labelOverlap, y);
@@ -129,13 +130,13 @@ void PrizedrawDialog::showIfPortrait()
 
 void PrizedrawDialog::done()
 {
-    if (!wasAnswered())
+    if (!endedByItself())
         storeContactData();
     m_controller.donePrizedrawDialog();
     m_controller.continueAfterGameOverDialog();
     m_controller.showListScreenAfterGameOver();
     // A form that gives way to another dialog must not put a third one beside it.
-    if (wasAnswered())
+    if (endedByItself())
         m_controller.showRatingDialog();
 }
 

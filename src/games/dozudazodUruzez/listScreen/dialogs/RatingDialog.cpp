@@ -111,8 +111,12 @@ void RatingDialog::submitComment()
     QString comment = m_comment->text();
     if (comment.endsWith(u'\n'))
         comment.chop(1);
-    if (!comment.isEmpty())
+    if (!comment.isEmpty()) {
         m_controller.backendHandler().writeComment(comment, m_puzzle->id());
+        // The details list no comments while their count is 0, and only the list's next refresh brings a new count.
+        if (m_puzzle->noComments() == 0)
+            m_puzzle->setNoComments(1);
+    }
     m_puzzle->setMyComment(comment);
 }
 

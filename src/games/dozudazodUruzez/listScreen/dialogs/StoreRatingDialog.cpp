@@ -9,6 +9,7 @@ namespace dozu {
 namespace {
 
 constexpr double titleBottom = 71;
+constexpr TextHandler::Style requestStyle{30, palette::black};
 
 } // namespace
 
@@ -18,7 +19,7 @@ StoreRatingDialog::StoreRatingDialog(DozudazodUruzez& controller)
     buildBox("appratingdialog", TextHandler::text("storeDialog", 0));
     addButtons({TextHandler::text("storeButtons", 0), [this] { cancel(); }},
                {TextHandler::text("storeButtons", 1), [this] { rate(); }});
-    const auto text = textBlock(TextHandler::text("newstoreDialog", 0), width() - textMargins, {30, palette::black});
+    const auto text = textBlock(TextHandler::text("newstoreDialog", 0), width() - textMargins, requestStyle);
     addCentred(text, (titleBottom + buttonsTop() - text->height()) / 2);
     setAlpha(1);
 }

@@ -9,10 +9,12 @@
 #include "games/dozudazodUruzez/listScreen/dialogs/widgets/CalendarButton.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/widgets/FramedInput.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/widgets/StarsLine.h"
+#include "games/dozudazodUruzez/listScreen/elements/info/ListElementComment.h"
 #include "games/dozudazodUruzez/model/PuzzleDocument.h"
 #include "games/dozudazodUruzez/shell/Dimmer.h"
 #include "games/dozudazodUruzez/store/Stores.h"
-#include "support/app/AppDriver.h"
+#include "support/app/DetailLists.h"
+#include "support/app/ShownTexts.h"
 
 #include <gmock/gmock.h>
 
@@ -146,10 +148,9 @@ TEST(Dialogs, ARatingAndACommentArriveIntactAndOnce)
     EXPECT_EQ(puzzle->myComment(), "Q&A = süß\n100%");
 
     app.controller().gotoInfoScreen();
-    app.controller().backendHandler().loadComments(*puzzle);
-    app.settle();
-    EXPECT_THAT(app.controller().backendHandler().commentsUpdated.at("105"),
-                testing::Contains(testing::Field(&PuzzleComment::text, puzzle->myComment())));
+    const auto& comment = enclosing<ListElementComment>(scrollTo(app, "Q&A = süß\n100%"));
+    EXPECT_THAT(shownTexts(comment), testing::Contains(testing::ResultOf(
+                                         [](const QString& text) { return text.endsWith(". Ada Solver"); }, true)));
 }
 
 TEST(Dialogs, AFacebookLoginBringsTheCommentField)
@@ -227,6 +228,46 @@ TEST_F(PrizeDraw, KeepsWhatWasTypedWhenAnotherDialogComes)
     app.controller().showImportDialog(app.addPuzzle(sample::puzzleFields(-1)));
     EXPECT_EQ(options().email(), "unfinished@");
     EXPECT_THAT(app.findAll<Dialog>(), ElementsAre(app.find<ImportDialog>()));
+}
+
+TEST_F(PrizeDraw, OpensNoRatingBesideADialogThatComesWhileItFadesOut)
+{
+    fillGrid(app);
+    app.advance(fadeTime);
+    app.tap(*app.find("CANCEL"));
+    app.controller().showImportDialog(app.addPuzzle(sample::puzzleFields(-1)));
+    app.advance(fadeTime);
+    EXPECT_THAT(app.findAll<Dialog>(), ElementsAre(app.find<ImportDialog>()));
+}
+
+TEST(Dialogs, LongNotesFollowTheFingerCoastAndStopAtTheirEnds)
+{
+    AppDriver app;
+    auto fields = sample::puzzleFields(1);
+    fields.info = QString("One line of many.\n").repeated(500);
+    app.controller().showInfoDialog(*app.addPuzzle(fields));
+    app.advance(fadeTime);
+    const DisplayObject& notes = *app.findAll([](const DisplayObject& o) { return o.name() == "notes"; }).at(0);
+    const double windowHeight = notes.parent()->clipRect()->height();
+    const QPointF middle = QRectF({}, app.stage().size()).center();
+    const auto dragBy = [&](double distance) {
+        app.press(middle);
+        app.move(middle + AppDriver::at(0, distance));
+        app.advanceFrames();
+        app.release();
+    };
+    EXPECT_GT(notes.height(), 1000);
+
+    dragBy(-20);
+    EXPECT_NEAR(notes.y(), -20, 0.01);
+    app.advance(1000);
+    EXPECT_NEAR(notes.y(), -120, 0.1);
+    dragBy(-500);
+    app.advance(1000);
+    EXPECT_NEAR(notes.y(), windowHeight - notes.height(), 0.01);
+    dragBy(500);
+    app.advance(1000);
+    EXPECT_EQ(notes.y(), 0);
 }
 
 TEST(Dialogs, TheCalendarDownloadsJustTheChosenDays)
