@@ -5,11 +5,11 @@ namespace dozu {
 
 MEASUREMENT(hundredGames)
 {
-    const Footprint growth = growthOverGames(100);
-    bench::report({.name = "100 games opened and left, growth of the heap",
+    const Footprint growth = growthOverHundredGames();
+    bench::report({.name = "100 games opened and left, steady growth of the heap",
                    .value = growth.heapKilobytes,
                    .unit = "KB",
-                   .budget = 1024});
+                   .budget = 256});
     bench::report({.name = "100 games opened and left, more live textures",
                    .value = static_cast<double>(growth.textures),
                    .unit = "textures",

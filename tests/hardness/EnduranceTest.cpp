@@ -86,12 +86,11 @@ TEST(Endurance, AFullDiskIsLoggedAndDamagesNothing)
     EXPECT_EQ(app.controller().activePuzzle()->_finishedPercent(), 22);
 }
 
-TEST(Endurance, GamesGrowNeitherMemoryNorTextures)
+TEST(Endurance, AHundredGamesGrowNeitherMemoryNorTextures)
 {
-    const Footprint growth = growthOverGames(30);
+    const Footprint growth = growthOverHundredGames();
     EXPECT_EQ(growth.textures, 0);
-    // One leaked game would be several times this.
-    EXPECT_LT(growth.heapKilobytes, 1024);
+    EXPECT_LT(growth.heapKilobytes, 256);
 }
 
 } // namespace
