@@ -77,8 +77,8 @@ void DetailsBar::reloadPuzzle()
     m_controller.puzzleHandler().resetPuzzleState(puzzle);
     m_screen.reinitInfo();
     puzzle->dispatchEvent(RecordEvent::savedStateReload);
-    if (isInGame() && puzzle == m_controller.activePuzzle())
-        m_controller.searchTable()->clearAll();
+    if (SearchTable* board = m_controller.searchTable(); board && puzzle == m_controller.activePuzzle())
+        board->clearAll();
 }
 
 } // namespace dozu

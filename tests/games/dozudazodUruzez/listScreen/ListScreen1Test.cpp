@@ -281,5 +281,16 @@ TEST(ListScreen1, TheDetailsBarActsOnTheRunningPuzzleWhateverItsLanguage)
     EXPECT_FALSE(app.controller().stores().puzzleHandlerOf("IT")->gotThisPuzzleAlready(77));
 }
 
+TEST(ListScreen1, AResetMayArriveWhileThePuzzleIsOpening)
+{
+    AppDriver app;
+    const auto puzzle = app.addPuzzle(sample::puzzleFields(77));
+    openDetails(app, puzzle);
+    // The button reports its tap a moment later, when the game has no board yet.
+    app.tap(*app.find("reset"));
+    app.play(puzzle);
+    EXPECT_EQ(app.controller().searchTable()->letters().trimmed(), "");
+}
+
 } // namespace
 } // namespace dozu
