@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "FrameTime.h"
 #include "games/dozudazodUruzez/listScreen/ListScreen1.h"
 #include "games/dozudazodUruzez/store/Stores.h"
 #include "platform/time/Clock.h"
@@ -7,8 +8,6 @@
 
 #include <QFile>
 
-#include <malloc.h>
-
 namespace dozu {
 namespace {
 
@@ -16,45 +15,41 @@ constexpr int fewPuzzles = 100;
 constexpr int manyPuzzles = 5000;
 
 /// Five puzzles a day, of fifteen by fifteen squares and with ratings.
-void fillList(AppDriver& app, int count)
+void fillList(AppDriver& app, const QString& language, int count)
 {
     constexpr double fifthOfADay = 86'400'000 / 5.0;
-    PuzzleHandler& store = app.controller().puzzleHandler();
+    PuzzleHandler& store = *app.controller().stores().puzzleHandlerOf(language);
     PuzzleFields fields = sample::puzzleFields(0, sample::gridOfSide(15));
     fields.source = app.controller().puzzleProvider().getProvider(1);
+    fields.language = language;
     fields.noRatings = 20;
     fields.avgRating = 80;
     for (auto number = std::ssize(store.getAllLoadedPuzzles()); number < count; ++number) {
-        fields.id = 10'000.0 + static_cast<double>(number);
+        fields.id = 1000.0 * count + static_cast<double>(number);
         fields.title = QString("Puzzle %1").arg(number);
         fields.publishDate = Clock::now() - static_cast<double>(number) * fifthOfADay;
         PuzzleFields own = fields;
         own.xml.detach();
         store.addSinglePuzzleNoResort(sample::puzzle(std::move(own)));
     }
-    app.controller().listview()->resort();
 }
 
-/// The 99th percentile of a frame's steps, bindings and batching while the list is flung down and up again. Every
-/// fling brings rows whose views are not pooled.
-double flingFrameTime(AppDriver& app)
+/// Adds the own time of each frame while the list of `language` is flung down and up again. Every fling brings rows
+/// whose views are not pooled.
+void sampleFlings(AppDriver& app, const QString& language, std::vector<double>& samples)
 {
-    constexpr int rounds = 3;
     constexpr int flingsEachWay = 7;
     constexpr int framesPerFling = 30;
     const QPointF top = app.at(300, 300);
     const QPointF bottom = app.at(300, 900);
-    std::vector<double> samples;
-    for (int fling = 0; fling < 2 * rounds * flingsEachWay; ++fling) {
-        const bool goesDown = fling / flingsEachWay % 2 == 0;
+    app.controller().stores().setPuzzleLanguage(language);
+    app.controller().listview()->resort();
+    for (int fling = 0; fling < 2 * flingsEachWay; ++fling) {
+        const bool goesDown = fling < flingsEachWay;
         app.fling(goesDown ? bottom : top, goesDown ? top : bottom);
-        for (int frame = 0; frame < framesPerFling; ++frame) {
-            const double steps = bench::threadCpuMilliseconds([&] { app.advanceFrames(); });
-            if (app.surface().drawIfChanged())
-                samples.push_back(steps + app.surface().statistics().ownTime.count());
-        }
+        for (int frame = 0; frame < framesPerFling; ++frame)
+            samples.push_back(ownTimeOfFrame(app, [] {}));
     }
-    return bench::percentile(samples, 99);
 }
 
 double residentMebibytes()
@@ -66,15 +61,23 @@ double residentMebibytes()
 
 MEASUREMENT(puzzleList)
 {
-    // What earlier measurements have freed is not to count as memory of this one.
-    malloc_trim(0);
+    constexpr int rounds = 5;
     AppDriver app;
-    fillList(app, fewPuzzles);
-    // A first run warms the caches up, so that the two that count compare fairly.
-    flingFrameTime(app);
-    const double withFew = flingFrameTime(app);
-    fillList(app, manyPuzzles);
-    const double withMany = flingFrameTime(app);
+    fillList(app, "DE", fewPuzzles);
+    fillList(app, "EN", manyPuzzles);
+    std::vector<double> warmUp;
+    sampleFlings(app, "DE", warmUp);
+    sampleFlings(app, "EN", warmUp);
+
+    // The two lists take turns, so that a busy moment of the machine weighs on both.
+    std::vector<double> few;
+    std::vector<double> many;
+    for (int round = 0; round < rounds; ++round) {
+        sampleFlings(app, "DE", few);
+        sampleFlings(app, "EN", many);
+    }
+    const double withFew = bench::percentile(few, 99);
+    const double withMany = bench::percentile(many, 99);
     bench::report({.name = "Flinging through 5,000 puzzles, own time per frame, p99",
                    .value = withMany,
                    .unit = "ms",

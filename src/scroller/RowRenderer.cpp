@@ -14,7 +14,7 @@ constexpr double heightTolerance = 0.01;
 
 constexpr QMarginsF noElementsMargins{16, 24, 16, 0};
 constexpr double noElementsSize = 24;
-constexpr QRgb noElementsColor = 0xB9BFC6;
+constexpr QRgb noElementsColor = 0x59636E;
 
 TextFieldPtr makeNoElementsText(const ListSetup& setup)
 {

@@ -2,7 +2,6 @@
 
 #include "games/dozudazodUruzez/DozudazodUruzez.h"
 #include "games/dozudazodUruzez/assets/AssetsPooler.h"
-#include "games/dozudazodUruzez/assets/Palette.h"
 #include "games/dozudazodUruzez/backend/BackendEvent.h"
 #include "games/dozudazodUruzez/backend/BackendHandler.h"
 #include "platform/display/Image.h"
@@ -13,7 +12,8 @@ namespace dozu {
 namespace {
 
 constexpr double friction = 0.92;
-constexpr double backdropOpacity = 0.88;
+constexpr QRgb backdropColor = 0x2C3E50;
+constexpr double backdropOpacity = 0.14;
 constexpr double heldPosition = -DragElement::dragTrigger;
 
 /// A glide across more windows than this leaves out the middle of its way.
@@ -53,7 +53,7 @@ ScrollBox::ScrollBox(DozudazodUruzez& controller, const ListSetup& setup)
                           .onEnd = [this](TransformGesture::Outcome) { endDrag(); }})
 {
     if (m_isBasic)
-        add<Quad>(width(), height(), palette::charcoal)->setAlpha(backdropOpacity);
+        add<Quad>(width(), height(), backdropColor)->setAlpha(backdropOpacity);
     addChild(m_renderer);
     auto bar = std::make_shared<Image>(AssetsPooler::giveMeTexture(indicatorLook(m_isBasic).picture, "basics"));
     m_indicator = add<ScrollIndicator>(std::move(bar), Qt::Vertical, indicatorOpacity, shortestIndicator);

@@ -12,7 +12,6 @@ constexpr double letterPitch = 36;
 constexpr double letterHeight = 27;
 constexpr double letterSize = 22;
 constexpr double highlightOpacity = 0.5;
-constexpr QRgb stripColor = 0x3C3C3C;
 
 } // namespace
 
@@ -26,7 +25,7 @@ AlphabetColumn::AlphabetColumn(double height)
                         },
                     .onFailed = [this] { takeHighlight(); }})
 {
-    add<Quad>(columnWidth, height, stripColor);
+    add<Quad>(columnWidth, height, palette::secondaryText);
     m_letters = add<Sprite>();
 }
 

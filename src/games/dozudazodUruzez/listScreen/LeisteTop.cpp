@@ -12,6 +12,8 @@ namespace {
 
 /// The picture reaches beyond the screen, so that its soft edges do not show.
 constexpr double overhang = 10;
+/// The bar covers the first unit of the lists, so that no seam shows between them.
+constexpr double backgroundY = 1 - overhang;
 constexpr double buttonsY = 2;
 
 } // namespace
@@ -25,7 +27,7 @@ LeisteTop::LeisteTop(DozudazodUruzez& controller, ListScreen1& screen)
              {ListScreenMode::Info, add<LeisteTopInfo>(controller, screen)},
              {ListScreenMode::Help, add<LeisteTopHelp>(controller, screen)}}
 {
-    m_background->setPosition(-overhang, -overhang);
+    m_background->setPosition(-overhang, backgroundY);
     m_background->setWidth(ScreenMetrics::portraitSize().width() + 2 * overhang);
     m_background->setTouchable(false);
     for (const auto& [mode, bar] : m_bars)

@@ -14,7 +14,6 @@ public:
     virtual void refresh() {}
 
 protected:
-    static constexpr double topHeight = 80;
     static constexpr double bottomHeight = 88;
 
     ListBar(DozudazodUruzez& controller, ListScreen1& screen);

@@ -202,7 +202,7 @@ void ListScreen1::reinit(bool maintainScroll)
 void ListScreen1::resortProviders(bool maintainScroll, bool negall)
 {
     if (myStatus() == ProviderProfile) {
-        setupProfile(maintainScroll, negall);
+        setupProfile(true, true);
     } else if (myStatus() == Providers) {
         m_controller.puzzleProvider().resort(m_bottomLeiste->leistePrincipal().presentLanguage());
         rebuildGrouped(Providers, m_controller.puzzleProvider(), {maintainScroll, negall});

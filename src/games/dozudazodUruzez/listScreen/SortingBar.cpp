@@ -1,12 +1,14 @@
 #include "games/dozudazodUruzez/listScreen/SortingBar.h"
 
+#include "games/dozudazodUruzez/assets/AssetsPooler.h"
 #include "games/dozudazodUruzez/metrics/ScreenMetrics.h"
+#include "platform/display/Image.h"
 
 namespace dozu {
 namespace {
 
 constexpr double endButtonWidth = 80;
-constexpr double bandPadding = 12;
+constexpr double bandPadding = 4;
 constexpr double bandOpacity = 0.28;
 
 } // namespace
@@ -16,8 +18,9 @@ SortingBar::SortingBar(DozudazodUruzez& controller, ListScreen1& screen, Texts t
     , m_texts(std::move(texts))
 {
     const double bandEnd = rightEnd() - (ScreenMetrics::isHD ? m_previous.width() + m_next.width() : 0);
-    const auto band = add<Quad>(bandEnd - endButtonWidth, topHeight, palette::black);
-    band->setPosition(endButtonWidth, (m_next.height() - topHeight) / 2);
+    const auto band = add<Image>(AssetsPooler::giveMeTexture("sortingBand", "leisten"));
+    band->setWidth(bandEnd - endButtonWidth);
+    band->setPosition(endButtonWidth, (m_next.height() - band->height()) / 2);
     band->setAlpha(bandOpacity);
 
     const double directionWidth = m_sortingButtonASC.gpuSprite()->width();
