@@ -2,6 +2,7 @@
 
 #include "platform/gpu/GpuContext.h"
 #include "platform/gpu/TextureStorage.h"
+#include "platform/time/ThreadTime.h"
 
 namespace dozu {
 namespace {
@@ -53,10 +54,10 @@ void QuadBatch::flush()
             m_indices.push_back(static_cast<std::uint16_t>(quad * 4 + index));
     }
 
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = threadTime();
     applyMaterial();
     drawBlended();
-    m_usage.driverTime += std::chrono::steady_clock::now() - start;
+    m_usage.driverTime += threadTime() - start;
 
     m_quads.clear();
     m_textureInUse.reset();

@@ -4,6 +4,7 @@
 #include "platform/gpu/GpuContext.h"
 #include "platform/gpu/TextureStorage.h"
 #include "platform/time/Frames.h"
+#include "platform/time/ThreadTime.h"
 
 #include <QWindow>
 
@@ -104,7 +105,7 @@ bool StageSurface::drawIfChanged()
 
     const QuadBatch& batch = m_context->renderer().batch();
     const QuadBatch::Usage before = batch.usage();
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = threadTime();
     const QRect changed = recordFrame();
     if (!changed.isEmpty()) {
         redraw(changed);
@@ -112,7 +113,7 @@ bool StageSurface::drawIfChanged()
         m_statistics = {.framesDrawn = m_statistics.framesDrawn + 1,
                         .drawCalls = batch.usage().drawCalls - before.drawCalls,
                         .redrawn = changed,
-                        .ownTime = std::chrono::steady_clock::now() - start - driverTime};
+                        .ownTime = threadTime() - start - driverTime};
     }
     m_frame.releaseTextures();
     m_seenRevision = TextureStorage::latestRevision();
