@@ -4,6 +4,7 @@
 #include "games/dozudazodUruzez/backend/BackendHandler.h"
 #include "games/dozudazodUruzez/board/rules/Grid.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/widgets/StarsLine.h"
+#include "games/dozudazodUruzez/menu/MenuTabHD.h"
 #include "games/dozudazodUruzez/store/Stores.h"
 #include "games/dozudazodUruzez/texts/TextHandler.h"
 #include "support/app/DetailLists.h"
@@ -72,10 +73,21 @@ void Tour::portraitGame()
     shoot("game-opened");
 
     solve(0.45);
-    m_solver.tapSquare({0, 8});
+    m_solver.tapSquare({10, 7});
+    m_app.turn(Orientation::RotatedLeft);
+    m_app.advance(restingTime);
+    const QRectF square = m_solver.board().squareOnStage({7, 6});
+    m_app.drag(square.center(), square.center() + QPointF(0, 3 * square.height()));
+    shoot("game-half-solved-landscape");
+    m_app.turn(Orientation::Default);
     m_solver.openKeyboard();
-    m_solver.tapHint();
+    m_solver.tapSquare({0, 8});
     shoot("game-keyboard");
+    m_app.choose("2clue");
+    shoot("game-overview");
+    m_app.choose("2clue");
+
+    m_solver.tapHint();
     m_solver.tapSquare({2, 8});
     m_solver.tapKeys("Q");
     m_solver.tapPencil();
@@ -85,9 +97,13 @@ void Tour::portraitGame()
     shoot("game-zoomed");
     m_app.pinch(m_solver.board().squareOnStage({4, 8}).center(), 400, 150);
     m_app.choose("2clue");
-    shoot("game-overview");
+    shoot("game-overview-marks");
     m_app.choose("2clue");
     shootSheet("2control", "sheet-game");
+    if (const MenuTabHD* tab = m_app.controller().menuTabHD()) {
+        m_app.tap(tab->ribbon());
+        shoot("game-side-tab");
+    }
 }
 
 void Tour::landscapeGame()

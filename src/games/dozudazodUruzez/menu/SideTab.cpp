@@ -19,8 +19,8 @@ namespace {
 
 using State = SlideOutPanel::State;
 
-/// The panel begins this far into the tab, behind its edge line.
-constexpr double panelInset = 24;
+/// The panel begins this far into the tab, behind its edge line, which so stays clear of the grid's outline.
+constexpr double panelInset = 27.5;
 constexpr double edgeLineWidth = 1.5;
 constexpr QRgb edgeLineColor = 0xC4C9CF;
 constexpr double listsBelowTopBar = 17;
