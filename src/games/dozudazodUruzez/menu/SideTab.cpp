@@ -19,10 +19,11 @@ namespace {
 
 using State = SlideOutPanel::State;
 
-/// The panel begins this far into the tab, behind its edge line, which so stays clear of the grid's outline.
+/// The panel begins this far into the tab, behind its edge line.
 constexpr double panelInset = 27.5;
 constexpr double edgeLineWidth = 1.5;
-constexpr QRgb edgeLineColor = 0xC4C9CF;
+/// The closed tab lies over the outline of a grid that fills the screen, so its edge line stands in for it.
+constexpr QRgb edgeLineColor = palette::charcoal;
 constexpr double listsBelowTopBar = 17;
 
 constexpr double openInset = 15;
