@@ -39,7 +39,7 @@ struct PuzFile {
         QByteArray file = (uint16(0) + "ACROSS&DOWN").leftJustified(24, '\0') + version.leftJustified(20, '\0');
         file += static_cast<char>(grid.value(0).size());
         file += static_cast<char>(grid.size());
-        file += uint16(clues.size()) + uint16(1) + uint16(scrambleTag);
+        file += uint16(clues.size()) + uint16(puzzleType) + uint16(scrambleTag);
         file += solution + QByteArray(solution.size(), 'Z');
         for (const QByteArray& text : QByteArrayList{title, author, "Rights reserved"} + clues)
             file += text + '\0';
@@ -48,6 +48,8 @@ struct PuzFile {
 
     QByteArray version = "1.3";
     int scrambleTag = 0;
+    /// 0x0401 for a diagramless puzzle, whose blocks are ":" in both grids.
+    int puzzleType = 0x0001;
     QByteArrayList grid{"CAT.", "ORES", "WENT"};
     QByteArray title = "Farm";
     QByteArray author = "By Ada Setter";

@@ -117,6 +117,22 @@ TEST(PuzReader, NumbersOnlyRunsOfTwoOrMore)
                 ElementsAre("1A 2,0 BC first", "2A 0,2 EFG third", "1D 2,0 BDG second"));
 }
 
+TEST(PuzReader, TakesTheColonsOfADiagramlessGridForBlocks)
+{
+    const QByteArrayList grid{"CAT:", "ORES", "WENT"};
+    EXPECT_EQ(wordsOf(readPuz(PuzFile{.puzzleType = 0x0401, .grid = grid}.bytes())),
+              wordsOf(readPuz(PuzFile().bytes())));
+    EXPECT_THAT(wordsOf(readPuz(PuzFile{.grid = grid, .tail = {}}.bytes())),
+                Contains("1A 0,0 CAT: Mouser in the barn"));
+}
+
+TEST(PuzReader, GathersTheCirclesOfEveryExtraSection)
+{
+    const auto circles = [](const char* hex) { return PuzFile::section("GEXT", QByteArray::fromHex(hex)); };
+    const PuzFile file{.tail = QByteArray(1, '\0') + circles("80") + circles("00") + circles("0000000000000000000080")};
+    EXPECT_THAT(readPuz(file.bytes())->circles, ElementsAre(QPoint(0, 0), QPoint(2, 2)));
+}
+
 TEST(PuzReader, LeavesAScrambledSolutionOut)
 {
     const PuzzleDocument document = played(readPuz(PuzFile{.scrambleTag = 4}.bytes()));
