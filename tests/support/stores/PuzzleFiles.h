@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 /// Puzzle files for tests. Unless they are told otherwise, all hold "Farm" by Ada Setter, with two corners circled:
 ///
 ///     C A T .
@@ -19,6 +21,19 @@ inline QString fixturePath(const QString& name)
 inline QByteArray fixture(const QString& name)
 {
     return readFile(fixturePath(name));
+}
+
+using Edits = std::vector<std::pair<QByteArray, QByteArray>>;
+
+/// The fixture with each replacement made; each must find its text.
+inline QByteArray edited(const QString& name, const Edits& edits)
+{
+    QByteArray bytes = fixture(name);
+    for (const auto& [before, after] : edits) {
+        EXPECT_TRUE(bytes.contains(before)) << before.constData();
+        bytes.replace(before, after);
+    }
+    return bytes;
 }
 
 /// The parts of a .puz file, as bytes. All checksums are 0.

@@ -11,13 +11,14 @@
 namespace dozu {
 namespace {
 
+using sample::edited;
+using sample::Edits;
 using sample::PuzFile;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::ThrowsMessage;
-using Edits = std::vector<std::pair<QByteArray, QByteArray>>;
 
 PuzzleDocument played(const std::optional<ParsedPuzzle>& puzzle)
 {
@@ -36,16 +37,6 @@ std::vector<std::string> wordsOf(const std::optional<ParsedPuzzle>& puzzle)
         }
     }
     return words;
-}
-
-QByteArray edited(const char* fixture, const Edits& edits)
-{
-    QByteArray bytes = sample::fixture(fixture);
-    for (const auto& [before, after] : edits) {
-        EXPECT_TRUE(bytes.contains(before)) << before.constData();
-        bytes.replace(before, after);
-    }
-    return bytes;
 }
 
 void expectRefusal(PuzzleReader reader, const QByteArray& bytes, const char* reason)
