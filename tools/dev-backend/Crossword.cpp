@@ -1,7 +1,6 @@
 #include "dev-backend/Crossword.h"
 
-#include "platform/codec/Escape.h"
-#include "platform/codec/Xml.h"
+#include "games/dozudazodUruzez/import/PuzzleXmlWriter.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -41,59 +40,25 @@ QString runFrom(const Crossword& crossword, QPoint square, QPoint step)
     return run;
 }
 
-pugi::xml_node appendAt(pugi::xml_node parent, const char* name, QPoint square)
-{
-    pugi::xml_node element = parent.append_child(name);
-    element.append_attribute("x") = square.x();
-    element.append_attribute("y") = square.y();
-    return element;
-}
-
-void appendWords(pugi::xml_node root, const Crossword& crossword, bool withSolution)
-{
-    const pugi::xml_node across = root.append_child("across");
-    const pugi::xml_node down = root.append_child("down");
-    for (const Crossword::Entry& entry : crossword.entries()) {
-        pugi::xml_node word = appendAt(entry.across ? across : down, "word", entry.start);
-        word.append_attribute("no") = entry.number;
-        xml::setAttribute(word, "info", escape(crossword.clues.value(entry.answer)));
-        word.append_attribute("length") = entry.answer.size();
-        word.text() = withSolution ? qUtf8Printable(entry.answer) : "#";
-    }
-}
-
 /// Takes matching squares from the top and from the bottom in turn, which spreads them over the grid.
-void appendSolutionKey(pugi::xml_node root, const Crossword& crossword)
+std::vector<SolutionKeyEntry> solutionKeysOf(const Crossword& crossword)
 {
-    if (crossword.solutionKey.isEmpty())
-        return;
-    const pugi::xml_node key = root.append_child("solutionsKeys");
+    std::vector<SolutionKeyEntry> boxes;
     std::vector<QPoint> unused = whiteSquares(crossword);
     for (const QChar letter : crossword.solutionKey) {
         if (letter.isSpace()) {
-            appendAt(key, "solutionsKeyCoord", {-1, -1}).append_attribute("show") = false;
+            boxes.push_back({});
             continue;
         }
         const auto square =
             std::ranges::find(unused, letter, [&](QPoint at) { return letterAt(crossword, at).toUpper(); });
         if (square == unused.end())
             throw std::runtime_error("The grid cannot spell " + crossword.solutionKey.toStdString());
-        appendAt(key, "solutionsKeyCoord", *square).append_attribute("show") = true;
+        boxes.push_back({.x = square->x(), .y = square->y(), .show = true});
         unused.erase(square);
         std::ranges::reverse(unused);
     }
-}
-
-void appendCircles(pugi::xml_node root, const Crossword& crossword)
-{
-    pugi::xml_node circles;
-    for (const QPoint square : whiteSquares(crossword)) {
-        if (!letterAt(crossword, square).isLower())
-            continue;
-        if (!circles)
-            circles = root.append_child("nytcircles");
-        appendAt(circles, "nytcircle", square);
-    }
+    return boxes;
 }
 
 } // namespace
@@ -127,14 +92,22 @@ QStringList Crossword::thumbnail() const
 
 QString Crossword::toXml(bool withSolution) const
 {
-    pugi::xml_document document;
-    pugi::xml_node root = document.append_child("dozudazodUruzez");
-    root.append_attribute("height") = height();
-    root.append_attribute("width") = width();
-    appendWords(root, *this, withSolution);
-    appendSolutionKey(root, *this);
-    appendCircles(root, *this);
-    return xml::serialise(root);
+    ParsedPuzzle puzzle(width(), height());
+    for (const QPoint square : whiteSquares(*this)) {
+        const QChar letter = letterAt(*this, square);
+        puzzle.setLetters(square, QStringView(&letter, 1));
+        if (letter.isLower())
+            puzzle.circles.push_back(square);
+    }
+    for (const Entry& entry : entries()) {
+        puzzle.addWord(entry.across ? ParsedPuzzle::Direction::Across : ParsedPuzzle::Direction::Down,
+                       {.start = entry.start,
+                        .length = static_cast<int>(entry.answer.size()),
+                        .number = entry.number,
+                        .clue = clues.value(entry.answer)});
+    }
+    puzzle.hasSolution = withSolution;
+    return writePuzzleXml(puzzle, {.escapesClues = true, .solutionKeys = solutionKeysOf(*this)});
 }
 
 } // namespace dozu::dev

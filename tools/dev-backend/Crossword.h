@@ -31,7 +31,8 @@ struct Crossword {
     /// One text per row, "1" for a block and "0" for a letter.
     QStringList thumbnail() const;
 
-    /// Throws `std::runtime_error` when the grid lacks a letter of the solution key.
+    /// The app's own puzzle XML. Throws `std::runtime_error` when the grid lacks a letter of the solution key, or is
+    /// none that the app could play.
     QString toXml(bool withSolution) const;
 };
 

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 /// Puzzle files for tests. Unless they are told otherwise, all hold "Farm" by Ada Setter, with two corners circled:
 ///
 ///     C A T .
@@ -19,6 +21,19 @@ inline QString fixturePath(const QString& name)
 inline QByteArray fixture(const QString& name)
 {
     return readFile(fixturePath(name));
+}
+
+using Edits = std::vector<std::pair<QByteArray, QByteArray>>;
+
+/// The fixture with each replacement made; each must find its text.
+inline QByteArray edited(const QString& name, const Edits& edits)
+{
+    QByteArray bytes = fixture(name);
+    for (const auto& [before, after] : edits) {
+        EXPECT_TRUE(bytes.contains(before)) << before.constData();
+        bytes.replace(before, after);
+    }
+    return bytes;
 }
 
 /// The parts of a .puz file, as bytes. All checksums are 0.
@@ -39,7 +54,7 @@ struct PuzFile {
         QByteArray file = (uint16(0) + "ACROSS&DOWN").leftJustified(24, '\0') + version.leftJustified(20, '\0');
         file += static_cast<char>(grid.value(0).size());
         file += static_cast<char>(grid.size());
-        file += uint16(clues.size()) + uint16(1) + uint16(scrambleTag);
+        file += uint16(clues.size()) + uint16(puzzleType) + uint16(scrambleTag);
         file += solution + QByteArray(solution.size(), 'Z');
         for (const QByteArray& text : QByteArrayList{title, author, "Rights reserved"} + clues)
             file += text + '\0';
@@ -48,6 +63,8 @@ struct PuzFile {
 
     QByteArray version = "1.3";
     int scrambleTag = 0;
+    /// 0x0401 for a diagramless puzzle, whose blocks are ":" in both grids.
+    int puzzleType = 0x0001;
     QByteArrayList grid{"CAT.", "ORES", "WENT"};
     QByteArray title = "Farm";
     QByteArray author = "By Ada Setter";

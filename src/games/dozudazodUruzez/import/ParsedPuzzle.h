@@ -25,6 +25,11 @@ public:
         QString clue;
     };
 
+    /// No real puzzle comes near these, in any one text or in all of them together. A file beyond them would only slow
+    /// down every game of it.
+    static constexpr qsizetype longestText = 5000;
+    static constexpr qsizetype mostText = 1'000'000;
+
     /// All squares are blocks at first. Fractions are cut.
     ParsedPuzzle(double width, double height);
 
@@ -52,6 +57,10 @@ public:
     /// Gives each word without a number that of the word it shares its first square with, or else the one it would
     /// have in print.
     void completeNumbers();
+
+    /// Throws `DecodeError` when the title, the author, the notes or a clue is longer than `longestText`, or all of
+    /// them together are longer than `mostText`.
+    void checkTexts() const;
 
     QString title;
     QString author;

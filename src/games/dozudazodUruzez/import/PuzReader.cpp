@@ -16,6 +16,7 @@ constexpr int versionOffset = 24;
 constexpr int widthOffset = 44;
 constexpr int heightOffset = 45;
 constexpr int clueCountOffset = 46;
+constexpr int puzzleTypeOffset = 48;
 constexpr int scrambleTagOffset = 50;
 constexpr int headerSize = 52;
 
@@ -23,6 +24,9 @@ constexpr int sectionNameSize = 4;
 constexpr int lengthAndChecksumSize = 4;
 constexpr unsigned char circledBit = 0x80;
 constexpr char blockSquare = '.';
+constexpr int diagramlessBit = 0x0400;
+/// A diagramless puzzle hides its blocks from the solver, and marks them so in both grids.
+constexpr char diagramlessBlockSquare = ':';
 
 QString fromWindows1252(QByteArrayView bytes)
 {
@@ -96,6 +100,11 @@ private:
     int squareCount() const { return m_puzzle.width() * m_puzzle.height(); }
     QPoint squareAt(int index) const { return {index % m_puzzle.width(), index / m_puzzle.width()}; }
     bool isUtf8() const { return m_header[versionOffset] >= '2' && m_header[versionOffset] <= '9'; }
+    bool isDiagramless() const { return uint16At(m_header, puzzleTypeOffset) & diagramlessBit; }
+    bool isBlock(QChar square) const
+    {
+        return square == blockSquare || (square == diagramlessBlockSquare && isDiagramless());
+    }
 
     QString decoded(QByteArrayView bytes) const { return isUtf8() ? QString::fromUtf8(bytes) : fromWindows1252(bytes); }
 
@@ -110,7 +119,7 @@ private:
     {
         const QString letters = fromWindows1252(take(squareCount()));
         for (int index = 0; index < letters.size(); ++index) {
-            if (letters[index] != blockSquare)
+            if (!isBlock(letters[index]))
                 m_puzzle.setLetters(squareAt(index), QStringView(letters).sliced(index, 1));
         }
     }
@@ -163,7 +172,6 @@ private:
 
     void readCircles(QByteArrayView marks)
     {
-        m_puzzle.circles.clear();
         for (int index = 0; index < std::min<qsizetype>(marks.size(), squareCount()); ++index) {
             if (byteAt(marks, index) & circledBit)
                 m_puzzle.circles.push_back(squareAt(index));

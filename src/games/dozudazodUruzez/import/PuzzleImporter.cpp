@@ -136,6 +136,7 @@ PuzzleImporter::Record PuzzleImporter::read(PuzzleReader reader, const QString& 
     const std::optional<ParsedPuzzle> parsed = reader(contentOf(QUrl(address).toLocalFile()));
     if (!parsed)
         return nullptr;
+    parsed->checkTexts();
     const QString sample = languageSample(*parsed);
     auto puzzle = std::make_shared<APuzzleObject>();
     puzzle->init(fieldsOf(*parsed, nextId()));

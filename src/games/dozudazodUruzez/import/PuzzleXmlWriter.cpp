@@ -8,9 +8,12 @@ namespace {
 
 using Direction = ParsedPuzzle::Direction;
 
-/// A clue is unescaped when it is read, so one that would change by that has its percent signs escaped.
-QString infoOf(QString clue)
+/// A clue is unescaped when it is read. Unless the whole clue is escaped, one that would change by that has its percent
+/// signs escaped.
+QString infoOf(QString clue, const PuzzleXmlForm& form)
 {
+    if (form.escapesClues)
+        return escape(clue);
     clue.remove(QChar::Null);
     if (clue.contains('%') && unescape(clue) != clue)
         clue.replace('%', "%25");
@@ -25,15 +28,21 @@ pugi::xml_node appendAt(pugi::xml_node list, const char* name, QPoint square)
     return element;
 }
 
-void writeWords(pugi::xml_node list, const ParsedPuzzle& puzzle, Direction direction)
+void writeWords(pugi::xml_node list, const ParsedPuzzle& puzzle, Direction direction, const PuzzleXmlForm& form)
 {
     for (const ParsedPuzzle::Entry& entry : puzzle.words(direction)) {
         pugi::xml_node word = appendAt(list, "word", entry.start);
         word.append_attribute("no") = entry.number.value_or(0);
-        xml::setAttribute(word, "info", infoOf(entry.clue));
+        xml::setAttribute(word, "info", infoOf(entry.clue, form));
         word.append_attribute("length") = entry.length;
         word.text() = puzzle.hasSolution ? puzzle.answer(direction, entry).toUtf8().constData() : "#";
     }
+}
+
+void writeSolutionKeys(pugi::xml_node list, const std::vector<SolutionKeyEntry>& solutionKeys)
+{
+    for (const SolutionKeyEntry& box : solutionKeys)
+        appendAt(list, "solutionsKeyCoord", {box.x, box.y}).append_attribute("show") = box.show;
 }
 
 void writeCircles(pugi::xml_node list, const ParsedPuzzle& puzzle)
@@ -44,15 +53,18 @@ void writeCircles(pugi::xml_node list, const ParsedPuzzle& puzzle)
 
 } // namespace
 
-QString writePuzzleXml(const ParsedPuzzle& puzzle, double id)
+QString writePuzzleXml(const ParsedPuzzle& puzzle, const PuzzleXmlForm& form)
 {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("dozudazodUruzez");
     root.append_attribute("height") = puzzle.height();
     root.append_attribute("width") = puzzle.width();
-    root.append_child("id").text() = numberText(id).toUtf8().constData();
-    writeWords(root.append_child("across"), puzzle, Direction::Across);
-    writeWords(root.append_child("down"), puzzle, Direction::Down);
+    if (form.id)
+        root.append_child("id").text() = numberText(*form.id).toUtf8().constData();
+    writeWords(root.append_child("across"), puzzle, Direction::Across, form);
+    writeWords(root.append_child("down"), puzzle, Direction::Down, form);
+    if (!form.solutionKeys.empty())
+        writeSolutionKeys(root.append_child("solutionsKeys"), form.solutionKeys);
     if (!puzzle.circles.empty())
         writeCircles(root.append_child("nytcircles"), puzzle);
     return xml::serialise(root);

@@ -13,6 +13,7 @@ namespace {
 
 using sample::PuzFile;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class PuzzleImporterTest : public testing::Test {
 protected:
@@ -33,6 +34,18 @@ protected:
         backend.settle();
         return languages;
     }
+
+    /// The lines that importing the file writes to the log.
+    QStringList logOf(const QByteArray& bytes)
+    {
+        static QStringList log;
+        const auto handler = qInstallMessageHandler([](auto, const auto&, const QString& line) { log << line; });
+        const auto restore = qScopeGuard([&] { qInstallMessageHandler(handler); });
+        import(bytes);
+        return std::exchange(log, {});
+    }
+
+    QString refusal(const QString& reason) const { return "Cannot import \"" + path() + "\" - " + reason; }
 
     QTemporaryDir folder;
     BackendDriver backend;
@@ -127,6 +140,49 @@ TEST_F(PuzzleImporterTest, ARefusedFileGetsOneLineInTheLogAndNothingElse)
     backend.settle();
     EXPECT_TRUE(importer.puzzlesInQueue.empty());
     EXPECT_TRUE(backend.server.requests().empty());
+}
+
+TEST_F(PuzzleImporterTest, RefusesATextLongerThanAnyRealOne)
+{
+    using Texts = std::array<QByteArray, 3>;
+    const std::vector<std::function<QByteArray(const Texts&)>> formats{
+        [](const Texts& texts) {
+            PuzFile file{.title = texts[0], .author = texts[1]};
+            file.clues.back() = texts[2];
+            return file.bytes();
+        },
+        [](const Texts& texts) {
+            return sample::edited("farm.jpz", {{">Farm<", '>' + texts[0] + '<'},
+                                               {">By Ada Setter<", '>' + texts[1] + '<'},
+                                               {">Left<", '>' + texts[2] + '<'}});
+        },
+        [](const Texts& texts) {
+            return sample::edited(
+                "farm.ipuz",
+                {{"<b>Farm</b>", texts[0]}, {"By Ada Setter", texts[1]}, {R"("Left")", '"' + texts[2] + '"'}});
+        },
+    };
+    const QByteArray longest(ParsedPuzzle::longestText, 'x');
+    const QByteArray tooLong = longest + 'x';
+    for (const auto& file : formats) {
+        EXPECT_THAT(logOf(file({longest, longest, longest})), IsEmpty());
+        EXPECT_THAT(logOf(file({tooLong, "Bo", "Left"})),
+                    ElementsAre(refusal("it has a title of more than 5000 characters")));
+        EXPECT_THAT(logOf(file({"Farm", tooLong, "Left"})),
+                    ElementsAre(refusal("it has an author of more than 5000 characters")));
+        EXPECT_THAT(logOf(file({"Farm", "Bo", tooLong})),
+                    ElementsAre(refusal("it has a clue of more than 5000 characters")));
+    }
+    EXPECT_THAT(logOf(PuzFile{.tail = longest + '\0'}.bytes()), IsEmpty());
+    EXPECT_THAT(logOf(PuzFile{.tail = tooLong + '\0'}.bytes()),
+                ElementsAre(refusal("it has notes of more than 5000 characters")));
+
+    // Words of two letters, each with a clue as long as may be.
+    const auto ladder = [&](int rungs) {
+        return PuzFile{.grid = QByteArrayList(rungs, "AB"), .clues = QByteArrayList(rungs + 2, longest)}.bytes();
+    };
+    EXPECT_THAT(logOf(ladder(197)), IsEmpty());
+    EXPECT_THAT(logOf(ladder(198)), ElementsAre(refusal("it has more than 1000000 characters of text")));
 }
 
 } // namespace

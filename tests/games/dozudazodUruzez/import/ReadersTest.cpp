@@ -11,13 +11,14 @@
 namespace dozu {
 namespace {
 
+using sample::edited;
+using sample::Edits;
 using sample::PuzFile;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::ThrowsMessage;
-using Edits = std::vector<std::pair<QByteArray, QByteArray>>;
 
 PuzzleDocument played(const std::optional<ParsedPuzzle>& puzzle)
 {
@@ -36,16 +37,6 @@ std::vector<std::string> wordsOf(const std::optional<ParsedPuzzle>& puzzle)
         }
     }
     return words;
-}
-
-QByteArray edited(const char* fixture, const Edits& edits)
-{
-    QByteArray bytes = sample::fixture(fixture);
-    for (const auto& [before, after] : edits) {
-        EXPECT_TRUE(bytes.contains(before)) << before.constData();
-        bytes.replace(before, after);
-    }
-    return bytes;
 }
 
 void expectRefusal(PuzzleReader reader, const QByteArray& bytes, const char* reason)
@@ -115,6 +106,22 @@ TEST(PuzReader, NumbersOnlyRunsOfTwoOrMore)
     const PuzFile file{.grid = {"A.BC", "..D.", "EFG."}, .clues = {"first", "second", "third"}, .tail = {}};
     EXPECT_THAT(wordsOf(readPuz(file.bytes())),
                 ElementsAre("1A 2,0 BC first", "2A 0,2 EFG third", "1D 2,0 BDG second"));
+}
+
+TEST(PuzReader, TakesTheColonsOfADiagramlessGridForBlocks)
+{
+    const QByteArrayList grid{"CAT:", "ORES", "WENT"};
+    EXPECT_EQ(wordsOf(readPuz(PuzFile{.puzzleType = 0x0401, .grid = grid}.bytes())),
+              wordsOf(readPuz(PuzFile().bytes())));
+    EXPECT_THAT(wordsOf(readPuz(PuzFile{.grid = grid, .tail = {}}.bytes())),
+                Contains("1A 0,0 CAT: Mouser in the barn"));
+}
+
+TEST(PuzReader, GathersTheCirclesOfEveryExtraSection)
+{
+    const auto circles = [](const char* hex) { return PuzFile::section("GEXT", QByteArray::fromHex(hex)); };
+    const PuzFile file{.tail = QByteArray(1, '\0') + circles("80") + circles("00") + circles("0000000000000000000080")};
+    EXPECT_THAT(readPuz(file.bytes())->circles, ElementsAre(QPoint(0, 0), QPoint(2, 2)));
 }
 
 TEST(PuzReader, LeavesAScrambledSolutionOut)
