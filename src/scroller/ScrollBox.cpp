@@ -50,7 +50,7 @@ ScrollBox::ScrollBox(DozudazodUruzez& controller, const ListSetup& setup)
                     .onRecognized = [this](QPointF) { m_press.tapped(); },
                     .onFailed = [this] { m_press.failed(); }})
     , m_transform(*this, {.onStep = [this](const TransformGesture::Step& step) { drag(step); },
-                          .onEnd = [this](TransformGesture::Outcome) { endDrag(); }})
+                          .onEnd = [this](TransformGesture::Outcome outcome) { endDrag(outcome); }})
 {
     if (m_isBasic)
         add<Quad>(width(), height(), backdropColor)->setAlpha(backdropOpacity);
@@ -158,13 +158,14 @@ void ScrollBox::drag(const TransformGesture::Step& step)
     m_motion.dragBy(goesToRow ? 0 : -offset.y());
 }
 
-void ScrollBox::endDrag()
+void ScrollBox::endDrag(TransformGesture::Outcome outcome)
 {
-    m_motion.release();
+    const bool isCancelled = outcome == TransformGesture::Outcome::Cancelled;
+    m_motion.release(outcome);
     if (isRowDragged())
-        m_touchedSlot->untransform();
+        m_touchedSlot->untransform(isCancelled);
     DragElement* header = m_renderer->dragElement();
-    if (header && header->myStatus() == DragElement::Status::Release &&
+    if (!isCancelled && header && header->myStatus() == DragElement::Status::Release &&
         m_renderer->scrollY() <= -RowRenderer::releaseDistance)
         header->setmeup(DragElement::Status::Downloading);
 }

@@ -7,8 +7,8 @@
 
 namespace dozu {
 
-/// A scrolling list: it drags, coasts and bounces, starts a download when it is pulled down far enough, hands taps and
-/// sideways drags to its rows, and glides to a row on request.
+/// A scrolling list: it drags, coasts and bounces, starts a download when it is pulled down far enough and let go,
+/// hands taps and sideways drags to its rows, and glides to a row on request. A cancelled drag only settles.
 class ScrollBox : public Sprite {
 public:
     ScrollBox(DozudazodUruzez& controller, const ListSetup& setup);
@@ -39,7 +39,7 @@ private:
 
     void touchDown(QPointF location);
     void drag(const TransformGesture::Step& step);
-    void endDrag();
+    void endDrag(TransformGesture::Outcome outcome);
     bool isRowDragged() const { return m_touchedSlot && m_touchedSlot->isTranforming(); }
 
     bool isDownloading() const;

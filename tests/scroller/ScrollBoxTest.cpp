@@ -308,6 +308,54 @@ TEST_F(ScrollBoxTest, APullOfFarEnoughHoldsTheListOpenUntilTheDownloadEnds)
     EXPECT_EQ(app.backend().requests(endpoint::catalogue).size(), 1U);
 }
 
+TEST_F(ScrollBoxTest, ACancelledDragReleasesNoRowStartsNoDownloadAndOnlySettles)
+{
+    app.backend().clearRequests();
+    const std::pair<const char*, std::function<void()>> cancels[] = {
+        {"leaving the app",
+         [&] {
+             app.deactivate();
+             app.activate();
+         }},
+        {"turning the device",
+         [&] {
+             app.turn(Orientation::UpsideDown);
+             app.turn(Orientation::Default);
+         }},
+    };
+    for (const auto& [name, cancel] : cancels) {
+        showGroups(10, 3);
+        EXPECT_THAT(touchesOf([&] {
+                        app.press(app.at(500, 500));
+                        app.move(app.at(400, 490));
+                        app.move(app.at(200, 490));
+                        cancel();
+                        app.release();
+                    }),
+                    IsEmpty())
+            << name;
+
+        pull(300);
+        ASSERT_EQ(pullStatus(), DragElement::Status::Release) << name;
+        cancel();
+        app.release();
+        app.advance(1000);
+        EXPECT_EQ(position(), 0) << name;
+        EXPECT_THAT(app.backend().requests(endpoint::catalogue), IsEmpty()) << name;
+
+        app.press(app.at(300, 900));
+        for (int frame = 1; frame <= 10; ++frame) {
+            app.move(app.at(300, 900 - 40 * frame));
+            app.advanceFrames();
+        }
+        const double cancelled = position();
+        cancel();
+        app.release();
+        app.advance(1000);
+        EXPECT_EQ(position(), cancelled) << name << ": the list stops where the finger left it";
+    }
+}
+
 TEST_F(ScrollBoxTest, ALongGlideSkipsTheRowsOnItsWay)
 {
     showGroups(1, 1000);

@@ -36,6 +36,13 @@ void InertialDrag::dragBy(double distance)
     m_moveTo(m_position() + distance);
 }
 
+void InertialDrag::release(TransformGesture::Outcome outcome)
+{
+    m_dragged = false;
+    if (outcome == TransformGesture::Outcome::Cancelled)
+        m_speed = 0;
+}
+
 void InertialDrag::step()
 {
     const double position = m_position();

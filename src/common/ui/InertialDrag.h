@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/gestures/TransformGesture.h"
 #include "platform/tween/Tween.h"
 
 #include <QPointF>
@@ -31,7 +32,8 @@ public:
 
     /// The finger holds the content, which stops easing, and moves it. A distance of 0 only holds it.
     void dragBy(double distance);
-    void release() { m_dragged = false; }
+    /// The gesture has ended. Content that was let go of coasts on; after a cancel it only settles.
+    void release(TransformGesture::Outcome outcome);
     bool isDragged() const { return m_dragged; }
 
     /// Measures the speed while the finger holds the content, and otherwise lets it coast and slow down.

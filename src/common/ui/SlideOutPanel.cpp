@@ -19,9 +19,9 @@ SlideOutPanel::SlideOutPanel(DisplayObject& ribbon, Behaviour behaviour, State i
     , m_tap(ribbon, {.onRecognized = [this](QPointF) { toggle(); }})
     , m_drag(ribbon, {.onStep = [this](const TransformGesture::Step& step) { drag(step.offset); },
                       .onEnd =
-                          [this](TransformGesture::Outcome) {
+                          [this](TransformGesture::Outcome outcome) {
                               if (std::exchange(m_dragged, false))
-                                  release();
+                                  release(outcome);
                           }})
 {
 }
@@ -33,9 +33,10 @@ void SlideOutPanel::closeAtOnce()
     arrive();
 }
 
-void SlideOutPanel::release()
+void SlideOutPanel::release(TransformGesture::Outcome outcome)
 {
-    slideTo(m_behaviour.opensOnRelease() ? State::Open : State::Closed);
+    const bool opens = outcome == TransformGesture::Outcome::Cancelled ? isOpen() : m_behaviour.opensOnRelease();
+    slideTo(opens ? State::Open : State::Closed);
 }
 
 void SlideOutPanel::slideTo(State state)

@@ -7,7 +7,8 @@
 namespace dozu {
 
 /// The motion of a panel that slides along one axis between an open and a closed place, worked by a ribbon: a tap
-/// toggles it, a drag moves it, and the place of the release decides where it goes. The owner lays out the pictures.
+/// toggles it, a drag moves it, and the place of the release decides where it goes; a cancelled drag takes it back to
+/// where it rested. The owner lays out the pictures.
 class SlideOutPanel {
 public:
     enum class State { Closed, Open };
@@ -43,7 +44,7 @@ public:
 
     /// For drags on other parts of the panel: `stopSlide` when one takes it along, `release` when it ends.
     void stopSlide() { m_slide.stop(); }
-    void release();
+    void release(TransformGesture::Outcome outcome);
 
 private:
     void slideTo(State state);

@@ -22,8 +22,8 @@ public:
 
     enum class Outcome {
         Ended,
-        Cancelled,
-        Failed, ///< The fingers were lifted before anything began.
+        Cancelled, ///< The fingers were taken away without being lifted, as when the app loses the focus.
+        Failed,    ///< The fingers were lifted before anything began.
     };
 
     struct Handlers {

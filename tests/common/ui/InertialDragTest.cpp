@@ -7,6 +7,8 @@
 namespace dozu {
 namespace {
 
+using Outcome = TransformGesture::Outcome;
+
 struct Content {
     explicit Content(InertialDrag::Sampling sampling = InertialDrag::Sampling::Averaged)
         : drag([this] { return position; }, [this](double value) { position = value; }, sampling)
@@ -14,13 +16,13 @@ struct Content {
     }
 
     /// Drags by one distance per frame and lets go.
-    void flick(std::initializer_list<double> distances)
+    void flick(std::initializer_list<double> distances, Outcome outcome = Outcome::Ended)
     {
         for (const double distance : distances) {
             drag.dragBy(distance);
             drag.step();
         }
-        drag.release();
+        drag.release(outcome);
     }
 
     double coastOneFrame()
@@ -48,6 +50,19 @@ TEST(InertialDrag, CoastsOnWithTheAveragedSpeedAndComesToRest)
     EXPECT_EQ(content.coastOneFrame(), 0);
 }
 
+TEST(InertialDrag, ACancelledFlickStopsAndOnlySettles)
+{
+    ManualClock clock(0);
+    Content content;
+    content.flick({8, 16}, Outcome::Cancelled);
+    EXPECT_EQ(content.position, 124);
+    EXPECT_EQ(content.coastOneFrame(), 0);
+
+    content.drag.settleWithin(0, 100);
+    clock.advance(700);
+    EXPECT_EQ(content.position, 100);
+}
+
 TEST(InertialDrag, TheLatestMovementCountsUnlessTheFingerRests)
 {
     Content flicked(InertialDrag::Sampling::Latest);
@@ -68,7 +83,7 @@ TEST(InertialDrag, EasesBackFromBeyondAnEndOnceReleasedAndCanBeCaught)
     content.drag.settleWithin(0, 100);
     EXPECT_FALSE(content.drag.isEasing());
 
-    content.drag.release();
+    content.drag.release(Outcome::Ended);
     content.drag.settleWithin(0, 100);
     EXPECT_EQ(content.coastOneFrame(), 0);
     clock.advance(350);
@@ -79,7 +94,7 @@ TEST(InertialDrag, EasesBackFromBeyondAnEndOnceReleasedAndCanBeCaught)
     clock.advance(350);
     EXPECT_EQ(content.position, caught);
 
-    content.drag.release();
+    content.drag.release(Outcome::Ended);
     content.drag.settleWithin(0, 100);
     clock.advance(750);
     EXPECT_EQ(content.position, 0);

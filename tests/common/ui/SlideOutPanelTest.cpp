@@ -63,5 +63,24 @@ TEST_F(SlideOutPanelTest, ThePlaceOfTheReleaseDecides)
     }
 }
 
+TEST_F(SlideOutPanelTest, ACancelledDragTakesThePanelBackToWhereItRested)
+{
+    const std::pair<double, double> dragsAndRestingPlaces[] = {{105, 0}, {-105, 200}};
+    for (const auto& [distance, restingPlace] : dragsAndRestingPlaces) {
+        if (restingPlace > 0) {
+            panel.open();
+            device.advance(750);
+        }
+        const QPointF from = DeviceDriver::centreOf(*ribbon);
+        device.press(from);
+        device.move(from + QPointF(0, 2 * distance + std::copysign(device.slop(), distance)));
+        device.deactivate();
+        device.release();
+        device.advance(750);
+        EXPECT_EQ(ribbon->y(), restingPlace) << distance;
+        EXPECT_EQ(panel.isOpen(), restingPlace > 0) << distance;
+    }
+}
+
 } // namespace
 } // namespace dozu

@@ -43,7 +43,7 @@ GridView::GridView(const Grid& grid, GridPicture::Style style, std::function<Vie
                                        m_viewport.onTransform(offsetIn(*this, step.offset), step.scale,
                                                               globalToLocal(step.location));
                                    },
-                               .onEnd = [this](TransformGesture::Outcome) { m_viewport.endGest(); },
+                               .onEnd = [this](TransformGesture::Outcome outcome) { m_viewport.endGest(outcome); },
                                .zooms = true})
 {
     m_viewport.fitWidth(ScreenMetrics::screenHeightOrig);

@@ -74,10 +74,10 @@ void Viewport::onTransform(QPointF offset, double factor, QPointF pivot)
     }
 }
 
-void Viewport::endGest()
+void Viewport::endGest(TransformGesture::Outcome outcome)
 {
-    m_horizontal.release();
-    m_vertical.release();
+    m_horizontal.release(outcome);
+    m_vertical.release(outcome);
     m_isPinched = false;
 }
 

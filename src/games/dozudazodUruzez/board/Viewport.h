@@ -38,7 +38,7 @@ public:
 
     /// One step of a drag or a pinch, and its end.
     void onTransform(QPointF offset, double factor, QPointF pivot);
-    void endGest();
+    void endGest(TransformGesture::Outcome outcome);
 
     /// Brings a word into view, or its selected square where the word does not fit; both are in board units. Of
     /// several calls in quick succession only the last pans.

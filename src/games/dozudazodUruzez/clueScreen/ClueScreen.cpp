@@ -72,7 +72,7 @@ ClueScreen::ClueScreen(DozudazodUruzez& sc, WordList wordsH, WordList wordsV)
     , m_drag(
           *m_container,
           {.onStep = [this](const TransformGesture::Step& step) { m_inertia.dragBy(offsetIn(*this, step.offset).y()); },
-           .onEnd = [this](TransformGesture::Outcome) { m_inertia.release(); }})
+           .onEnd = [this](TransformGesture::Outcome outcome) { m_inertia.release(outcome); }})
 {
     m_yellowMarker->setBlendMode(BlendMode::Multiply);
     m_selectedCell->setSize(ClueElement::squareSize, ClueElement::squareSize);

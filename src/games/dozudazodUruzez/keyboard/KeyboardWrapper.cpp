@@ -91,6 +91,11 @@ void KeyboardWrapper::follow(const Touch& touch)
     }
     if (!m_finger || m_finger->id != touch.id)
         return;
+    if (touch.phase == Touch::Phase::Cancelled) {
+        m_finger.reset();
+        takePreview();
+        return;
+    }
     m_finger->slides = m_finger->slides || QLineF(m_finger->start, point).length() > wobble;
     if (m_finger->slides)
         preview(point);
@@ -114,10 +119,16 @@ void KeyboardWrapper::preview(QPointF point)
 void KeyboardWrapper::enterPreviewedLetter()
 {
     m_entryTimer.stop();
-    if (Infokey* bubble = std::exchange(m_previewed, nullptr)) {
-        bubble->hide();
+    if (Infokey* bubble = takePreview())
         onBoard([bubble](SearchTable& board) { board.charInput(bubble->myLetter()); });
-    }
+}
+
+Infokey* KeyboardWrapper::takePreview()
+{
+    Infokey* bubble = std::exchange(m_previewed, nullptr);
+    if (bubble)
+        bubble->hide();
+    return bubble;
 }
 
 void KeyboardWrapper::onBoard(const std::function<void(SearchTable&)>& command)

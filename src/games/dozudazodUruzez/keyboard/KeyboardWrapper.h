@@ -13,7 +13,7 @@ class DozudazodUruzez;
 class SearchTable;
 
 /// The key field. A bubble previews the letter under the finger, and lifting the finger enters it on the board. So
-/// does the next finger going down, as it does when two thumbs type.
+/// does the next finger going down, as it does when two thumbs type; a finger that is cancelled enters nothing.
 class KeyboardWrapper : public Sprite {
 public:
     explicit KeyboardWrapper(DozudazodUruzez& controller);
@@ -41,6 +41,8 @@ private:
     void follow(const Touch& touch);
     void preview(QPointF point);
     void enterPreviewedLetter();
+    /// Hides the bubble, and gives it.
+    Infokey* takePreview();
     void onBoard(const std::function<void(SearchTable&)>& command);
 
     DozudazodUruzez& m_controller;

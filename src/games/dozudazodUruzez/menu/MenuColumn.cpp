@@ -39,9 +39,9 @@ MenuColumn::MenuColumn(QSizeF size, Handlers handlers, std::weak_ptr<Rows>& shar
     , m_tap(*m_rowsWrapper, {.onRecognized = [this](QPointF location) { activateRowAt(location); }})
     , m_drag(*m_rowsWrapper, {.onStep = [this](const TransformGesture::Step& step) { drag(step.offset); },
                               .onEnd =
-                                  [this](TransformGesture::Outcome) {
-                                      m_inertia.release();
-                                      m_handlers.onDragEnd();
+                                  [this](TransformGesture::Outcome outcome) {
+                                      m_inertia.release(outcome);
+                                      m_handlers.onDragEnd(outcome);
                                   }})
 {
     sharedRows = m_rows;

@@ -21,7 +21,7 @@ public:
         /// A row other than the selected one was tapped.
         std::function<void(const Word&)> onClick;
         std::function<void(QPointF stageOffset)> onDrag;
-        std::function<void()> onDragEnd;
+        std::function<void(TransformGesture::Outcome)> onDragEnd;
     };
 
     const Rows& rows() const { return *m_rows; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPointF>
+#include "platform/gestures/TransformGesture.h"
 
 namespace dozu {
 
@@ -11,7 +11,7 @@ public:
 
     /// One step of a drag, in stage pixels.
     virtual void onTransformBasic(QPointF stageOffset) = 0;
-    virtual void endGestBasic() = 0;
+    virtual void endGestBasic(TransformGesture::Outcome outcome) = 0;
 };
 
 } // namespace dozu

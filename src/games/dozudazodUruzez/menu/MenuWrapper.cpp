@@ -42,9 +42,9 @@ MenuWrapper::MenuWrapper(DozudazodUruzez& sp, double width, Port port, MenuTabFa
                     m_myTab->onTransformBasic(stageOffset);
             },
         .onDragEnd =
-            [this] {
+            [this](TransformGesture::Outcome outcome) {
                 if (m_myTab)
-                    m_myTab->endGestBasic();
+                    m_myTab->endGestBasic(outcome);
             },
     };
     m_menuAcross = add<MenuTop>(columnSize, handlers);

@@ -47,7 +47,7 @@ SideTab::SideTab(DozudazodUruzez& sp, const Layout& layout)
     , m_layout(layout)
     , m_slide(*m_ribbon, slideBehaviour(), layout.initialState)
     , m_panelDrag(addPanel(), {.onStep = [this](const TransformGesture::Step& step) { onTransformBasic(step.offset); },
-                               .onEnd = [this](TransformGesture::Outcome) { endGestBasic(); }})
+                               .onEnd = [this](TransformGesture::Outcome outcome) { endGestBasic(outcome); }})
 {
     m_sprite->addChildAt(m_ribbon, 0);
     m_ribbon->setScaleX(-inward());
@@ -165,10 +165,10 @@ void SideTab::onTransformBasic(QPointF stageOffset)
     setReach(std::min(reach(), depth() + m_layout.pushedRibbonLead));
 }
 
-void SideTab::endGestBasic()
+void SideTab::endGestBasic(TransformGesture::Outcome outcome)
 {
     if (std::exchange(m_drag, Drag::None) != Drag::None)
-        m_slide.release();
+        m_slide.release(outcome);
 }
 
 void SideTab::hold(MenuWrapper& lists)

@@ -24,7 +24,7 @@ public:
     virtual void addMenu() = 0;
 
     void onTransformBasic(QPointF stageOffset) override;
-    void endGestBasic() override;
+    void endGestBasic(TransformGesture::Outcome outcome) override;
 
 protected:
     enum class Edge { Left, Right };

@@ -49,7 +49,7 @@ SolutionKeyBox::SolutionKeyBox(DozudazodUruzez& controller)
     , m_glide([this] { return m_boxes->x(); }, [this](double x) { moveSideways(x); })
     , m_sidewaysDrag(*m_boxes,
                      {.onStep = [this](const auto& step) { m_glide.dragBy(offsetIn(*m_sprite, step.offset).x()); },
-                      .onEnd = [this](auto) { m_glide.release(); }})
+                      .onEnd = [this](TransformGesture::Outcome outcome) { m_glide.release(outcome); }})
     , m_frames(Frames::onEvery([this] { m_glide.step(); }))
 {
     m_ribbon->setTouchable(false);

@@ -94,7 +94,7 @@ InfoText::InfoText(DozudazodUruzez& controller)
                                      board->enterEvent();
                              }})
     , m_drag(*m_content, {.onStep = [this](const auto& step) { m_motion.dragBy(offsetIn(*m_sprite, step.offset).x()); },
-                          .onEnd = [this](auto) { m_motion.release(); }})
+                          .onEnd = [this](TransformGesture::Outcome outcome) { m_motion.release(outcome); }})
     , m_frames(m_sprite->onFrame([this] { move(); }))
 {
     m_leftFade->setX(leftFadeEnd - m_leftFade->width());

@@ -20,7 +20,7 @@ protected:
     {
         m_viewport.onTransform(offset, factor, pivot);
         m_clock.advance(500);
-        m_viewport.endGest();
+        m_viewport.endGest(TransformGesture::Outcome::Ended);
         rest();
     }
 
@@ -70,10 +70,21 @@ TEST_F(ViewportTest, AFlickGlidesNineTimesItsLastStep)
     zoomInAtTheCorner();
     m_viewport.onTransform({-20, -30}, 1, {});
     m_viewport.adaptPos();
-    m_viewport.endGest();
+    m_viewport.endGest(TransformGesture::Outcome::Ended);
     rest();
     EXPECT_NEAR(m_viewport.gridRect().x(), -200, 0.1);
     EXPECT_NEAR(m_viewport.gridRect().y(), 100 - 300, 0.1);
+}
+
+TEST_F(ViewportTest, ACancelledFlickStopsWhereTheFingersLeftIt)
+{
+    zoomInAtTheCorner();
+    const QPointF before = m_viewport.gridRect().topLeft();
+    m_viewport.onTransform({-20, -30}, 1, {});
+    m_viewport.adaptPos();
+    m_viewport.endGest(TransformGesture::Outcome::Cancelled);
+    rest();
+    EXPECT_EQ(m_viewport.gridRect().topLeft(), before + QPointF(-20, -30));
 }
 
 TEST_F(ViewportTest, TheZoomEasesBackIntoItsRangeAboutThePinch)

@@ -81,6 +81,31 @@ TEST_F(VirtualKeyboardTest, TwoThumbsThatOverlapLoseNoLetter)
     EXPECT_EQ(letters(), "SOAK") << "a finger that only rolls stays on its key";
 }
 
+TEST_F(VirtualKeyboardTest, ACancelledTouchEntersNoLetterAndLeavesTheKeysWhereTheyWere)
+{
+    keys.toggle();
+    const auto cancel = [&] {
+        app.deactivate();
+        app.activate();
+        app.release();
+        app.advance(750);
+    };
+    app.press(keys.key('Q'));
+    app.move(keys.key('D'));
+    cancel();
+    EXPECT_EQ(letters(), "");
+    EXPECT_EQ(bubbles(), "");
+
+    const QPointF handle = AppDriver::centreOf(keys.handle());
+    app.press(handle);
+    app.move(handle + QPointF(0, 200 * ScreenMetrics::newScale + app.slop()));
+    app.advanceFrames(3);
+    ASSERT_GT(keys.field().y(), 150);
+    cancel();
+    EXPECT_TRUE(keys.keyboard().keyboardShown());
+    EXPECT_DOUBLE_EQ(keys.field().y(), 50);
+}
+
 TEST_F(VirtualKeyboardTest, TheArrangementChangesWhenTheGameIsShownAgain)
 {
     keys.toggle();

@@ -65,6 +65,27 @@ TEST(SideTabTest, LandscapeTabsCloseByADragOnTheListsAndOpenByTheirRibbon)
     }
 }
 
+TEST(SideTabTest, ADragThatIsCancelledLeavesTheTabAsItWas)
+{
+    AppDriver app;
+    const ClueViews views(app);
+    app.play(app.addPuzzle(sample::puzzleFields(1, sample::gridOfSide(9))));
+    views.turn(Orientation::RotatedLeft);
+    const SideTab& tab = *app.controller().menuTab();
+    ASSERT_TRUE(tab.isOpen());
+
+    const QPointF grip = AppDriver::centreOf(views.listRow("1a")) - AppDriver::at(100, 0);
+    app.press(grip);
+    app.move(grip + AppDriver::at(240, 0) + QPointF(app.slop(), 0));
+    app.advanceFrames(3);
+    app.deactivate();
+    app.activate();
+    app.release();
+    views.rest();
+    EXPECT_TRUE(tab.isOpen());
+    EXPECT_TRUE(views.canTouch(views.listRow("1a")));
+}
+
 TEST(SideTabTest, ATabletShowsTheOneSetOfRowsInTheListsThatSuitOrientationAndKeyboard)
 {
     AppDriver app({.screen = tabletScreen});

@@ -56,7 +56,8 @@ public:
     virtual bool isTranforming() const { return false; }
     /// Takes the step as the recogniser reports it, in stage pixels.
     virtual void onTransform(const TransformGesture::Step& /*step*/) {}
-    /// The drag has ended; with `reset`, another slot was touched and a swiped row closes.
+    /// The drag has ended. With `reset` it was cancelled or another slot was touched: a swiped row closes and nothing
+    /// is done.
     virtual void untransform(bool /*reset*/ = false) {}
     /// Whether the slot shows a swiped row, open or moving. `afterReinit` ends that.
     virtual bool showsSwipe() const { return false; }

@@ -38,7 +38,8 @@ public:
     /// A view that takes horizontal drags is transforming from the first step it takes until `untransform`.
     virtual bool isTransforming() const { return false; }
     virtual void onTransform(const TransformGesture::Step& /*step*/) {}
-    virtual void untransform() {}
+    /// With `reset` the drag was cancelled, and the view does nothing but settle back.
+    virtual void untransform(bool /*reset*/ = false) {}
 
 protected:
     /// Lays the view out for `item()` and `width()`.

@@ -110,10 +110,10 @@ void PooledListElement::onTransform(const TransformGesture::Step& step)
         m_view->onTransform(step);
 }
 
-void PooledListElement::untransform(bool /*reset*/)
+void PooledListElement::untransform(bool reset)
 {
     if (m_view && m_view->isTransforming())
-        m_view->untransform();
+        m_view->untransform(reset);
 }
 
 PooledListElement* PooledListElement::slotShowing(const ListElementUpper& view)
@@ -162,7 +162,8 @@ void PooledListElement::show(RowViewPtr view)
 
 void PooledListElement::dropView()
 {
-    PooledListElement::untransform();
+    // A view that leaves its slot under the finger was not let go.
+    PooledListElement::untransform(true);
     m_container->removeChild(std::exchange(m_view, nullptr));
 }
 

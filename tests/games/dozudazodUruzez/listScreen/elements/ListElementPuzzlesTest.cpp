@@ -51,8 +51,20 @@ protected:
         m_app.advance(clickTime);
     }
 
-    /// Moves a finger along the row through the given places and lets go.
-    void swipe(int index, std::initializer_list<double> way)
+    /// Writes "CAT" into the first word of the puzzle and goes back to the list.
+    void playCat(int index)
+    {
+        m_app.play(m_puzzles[index]);
+        Solver solver(m_app);
+        solver.tapSquare({0, 0});
+        solver.openKeyboard();
+        solver.tapKeys("CAT");
+        m_app.controller().showListScreen();
+        m_app.advance(1500);
+    }
+
+    /// Moves a finger along the row through the given places and holds it there.
+    void pull(int index, std::initializer_list<double> way)
     {
         const QPointF origin = onRow(index, 0);
         m_app.press(origin + AppDriver::at(600, 0));
@@ -60,6 +72,12 @@ protected:
             m_app.move(origin + AppDriver::at(x, 0));
             m_app.advance(50);
         }
+    }
+
+    /// Pulls and lets go.
+    void swipe(int index, std::initializer_list<double> way)
+    {
+        pull(index, way);
         m_app.release();
         m_app.advance(clickTime);
     }
@@ -187,6 +205,47 @@ TEST_F(ListElementPuzzlesTest, ALongSwipeDeletesUnlessItIsTakenBack)
     EXPECT_EQ(offsetOf(2), 0);
 }
 
+TEST_F(ListElementPuzzlesTest, AnArmedRowIsDeletedOnlyWhenTheFingerLifts)
+{
+    playCat(1);
+    const std::pair<const char*, std::function<void()>> cancels[] = {
+        {"leaving the app",
+         [&] {
+             m_app.deactivate();
+             m_app.activate();
+         }},
+        {"turning the device",
+         [&] {
+             m_app.turn(Orientation::UpsideDown);
+             m_app.turn(Orientation::Default);
+         }},
+    };
+    for (const auto& [name, cancel] : cancels) {
+        pull(1, {560, 200});
+        ASSERT_LT(offsetOf(1), -400) << name;
+        cancel();
+        m_app.advance(clickTime);
+        m_app.release();
+        m_app.advance(clickTime);
+        EXPECT_EQ(store().getAllLoadedPuzzles().size(), 3U) << name;
+        EXPECT_EQ(offsetOf(1), 0) << name;
+        EXPECT_FALSE(m_app.shows("Delete")) << name;
+    }
+
+    m_app.restart();
+    m_app.advance(1500);
+    for (int index = 0; index < 3; ++index)
+        m_puzzles[index] = store().getExistantPuzzle(index + 1);
+    ASSERT_EQ(store().getAllLoadedPuzzles().size(), 3U);
+    store().loadPuzzleState(m_puzzles[1]);
+    m_app.settle();
+    ASSERT_TRUE(m_puzzles[1]->savedState());
+    EXPECT_EQ(m_puzzles[1]->savedState()->getElement(0, 2)->character, "T");
+
+    swipe(1, {560, 200});
+    EXPECT_EQ(store().getAllLoadedPuzzles(), (PuzzleList{m_puzzles[0], m_puzzles[2]}));
+}
+
 TEST_F(ListElementPuzzlesTest, AnOpenRowFollowsItsPuzzleFromSlotToSlot)
 {
     swipe(0, {560, 520});
@@ -265,13 +324,7 @@ TEST_F(PuzzleTilesTest, ATileOpensSwitchesAndClosesTheDetails)
 TEST_F(PuzzleTilesTest, ATileShowsTheSavedGameAlsoAfterARestartAndALostContext)
 {
     const QImage blank = tilePicture(0);
-    m_app.play(m_puzzles[0]);
-    Solver solver(m_app);
-    solver.tapSquare({0, 0});
-    solver.openKeyboard();
-    solver.tapKeys("CAT");
-    m_app.controller().showListScreen();
-    m_app.advance(1500);
+    playCat(0);
     const QImage played = tilePicture(0);
     EXPECT_NE(played, blank);
 

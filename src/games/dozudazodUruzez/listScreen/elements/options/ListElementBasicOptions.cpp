@@ -57,10 +57,10 @@ void ListElementBasicOptions::onTransform(const TransformGesture::Step& step)
         m_slider->onTransform(step.offset);
 }
 
-void ListElementBasicOptions::untransform()
+void ListElementBasicOptions::untransform(bool reset)
 {
     if (m_slider)
-        m_slider->untransform();
+        m_slider->untransform(reset);
 }
 
 void ListElementBasicOptions::layOut(RowUpdate casee)

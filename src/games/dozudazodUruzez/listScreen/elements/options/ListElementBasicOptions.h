@@ -15,7 +15,7 @@ public:
 
     bool isTransforming() const override;
     void onTransform(const TransformGesture::Step& step) override;
-    void untransform() override;
+    void untransform(bool reset) override;
 
 private:
     /// Once the row is laid out, only `RowUpdate::Light` has it read the settings again.

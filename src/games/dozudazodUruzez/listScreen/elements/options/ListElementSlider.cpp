@@ -62,10 +62,12 @@ void ListElementSlider::onTransform(QPointF offset)
     showValue(m_value + (globalToLocal(offset) - globalToLocal({})).x() / barLength());
 }
 
-void ListElementSlider::untransform()
+void ListElementSlider::untransform(bool reset)
 {
     if (!std::exchange(m_isDragged, false))
         return;
+    if (reset)
+        return showValue(storedValue());
     switch (m_type) {
     case Type::SoundVolume:
         m_options->setSoundVolume(m_value);

@@ -17,7 +17,8 @@ public:
     /// Moves the knob sideways by a way in stage pixels.
     void onTransform(QPointF offset);
     bool isTransforming() const { return m_isDragged; }
-    void untransform();
+    /// Writes the setting; with `reset` it shows the stored one again instead.
+    void untransform(bool reset);
 
 private:
     double storedValue() const;

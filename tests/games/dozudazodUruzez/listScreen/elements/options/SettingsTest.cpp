@@ -93,6 +93,24 @@ TEST_F(Settings, ASliderHoldsTheListAndWritesAtTheEndOfItsDrag)
     EXPECT_EQ(options().soundVolume(), 1);
 }
 
+TEST_F(Settings, ASlideThatIsCancelledWritesNothingAndShowsTheSettingAgain)
+{
+    const DisplayObject& knob = *slider("Sound Volume").childByName("knob");
+    const QPointF start = AppDriver::centreOf(knob);
+    const double volume = SoundObject::volume();
+    app.press(start);
+    app.move(start + QPointF(500, 0));
+    app.advanceFrames(3);
+    ASSERT_TRUE(app.shows("100%"));
+    app.deactivate();
+    app.activate();
+    app.release();
+    EXPECT_EQ(options().soundVolume(), 0.5);
+    EXPECT_EQ(SoundObject::volume(), volume);
+    EXPECT_EQ(shownValue("Sound Volume"), "50%");
+    EXPECT_EQ(AppDriver::centreOf(knob), start);
+}
+
 TEST_F(Settings, RestoredDefaultsShowAtOnce)
 {
     const auto isTicked = [&](const QString& label) {
