@@ -16,6 +16,9 @@ namespace dozu {
 namespace {
 
 constexpr double patienceMilliseconds = 30'000;
+
+/// A reply that keeps trickling in must not hold its transfer for ever.
+constexpr double deadlineMilliseconds = 60'000;
 constexpr qint64 largestReply = 128 << 20;
 
 /// Qt opens no more connections to one host. Further requests wait here, where their time does not run yet.
@@ -74,6 +77,7 @@ private:
     struct Transfer {
         Order order;
         Timer patience;
+        Timer deadline;
     };
 
     void sendWaiting()
@@ -90,7 +94,10 @@ private:
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
         QNetworkReply* reply = m_network.post(request, formBody(order.request.fields));
-        m_transfers[reply].order = order;
+        Transfer& transfer = m_transfers[reply];
+        transfer.order = order;
+        transfer.deadline.start(deadlineMilliseconds,
+                                [this, reply] { finish(reply, {.error = "the exchange took too long"}); });
         noteProgress(reply);
 
         QObject::connect(reply, &QNetworkReply::uploadProgress, &m_network, [this, reply] { noteProgress(reply); });

@@ -28,7 +28,7 @@ struct HttpReply {
 };
 
 /// Posts forms. Certificates are verified, plain http goes only to loopback, and a request fails after 30 s of the
-/// app's clock without progress.
+/// app's clock without progress or 60 s after it was sent, whichever comes first.
 class HttpClient {
 public:
     HttpClient();

@@ -40,6 +40,14 @@ protected:
         socket.disconnectFromHost();
     }
 
+    /// Lets the client take in what has arrived.
+    static void turnOnce()
+    {
+        bool turned = false;
+        const Subscription turn = EventLoop::post([&] { turned = true; });
+        EventLoop::runUntil([&] { return turned; });
+    }
+
     ManualClock clock{0};
     QTcpServer server;
     QByteArray received;
@@ -97,6 +105,25 @@ TEST_F(HttpClientTest, GivesUpOnASilentServerButNotOnRequestsStillInLine)
     ASSERT_EQ(replies.size(), 7U);
     EXPECT_TRUE(replies[5].error.value_or("").contains("in time"));
     EXPECT_FALSE(replies[6].error);
+}
+
+TEST_F(HttpClientTest, GivesUpOnAReplyThatDripsAMinuteAfterItsStart)
+{
+    constexpr double drip = 1'000;
+    post(localUrl());
+    QTcpSocket& socket = accept();
+    socket.write("HTTP/1.0 200 OK\r\nContent-Length: 1000\r\n\r\n");
+    double elapsed = 0;
+    for (; elapsed < 90'000 && replies.empty(); elapsed += drip) {
+        socket.write("x");
+        EventLoop::runUntil([&] { return socket.bytesToWrite() == 0; });
+        turnOnce();
+        clock.advance(drip);
+    }
+    // The client's own thread may take in a drip late, which the inactivity time-out would punish sooner.
+    ASSERT_EQ(replies.size(), 1U) << "still waiting after " << elapsed << " ms";
+    EXPECT_TRUE(replies[0].error);
+    EXPECT_LE(elapsed, 60'000 + drip) << "reported in the turn after the deadline";
 }
 
 TEST_F(HttpClientTest, HandlerMayDestroyTheClientWithRequestsUnderWay)
