@@ -20,6 +20,7 @@ struct HttpRequest {
 
     QUrl url;
     std::vector<Field> fields;
+    qint64 largestReply = 1 << 20; ///< In bytes. A longer reply fails as soon as it is seen to be longer.
 };
 
 struct HttpReply {
