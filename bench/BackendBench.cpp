@@ -1,4 +1,7 @@
 #include "Figure.h"
+#include "LargestReplies.h"
+#include "games/dozudazodUruzez/backend/DownloadQueue.h"
+#include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
 #include "support/stores/BackendDriver.h"
 
 #include <QCoreApplication>
@@ -21,6 +24,37 @@ double longestTurnUntilSettled()
     return longest;
 }
 
+/// Has the server answer with the largest replies that the client lets through, and the largest real ones, and gives
+/// the longest turn of the event loop meanwhile.
+double longestTurnOfTheLargestReplies(BackendDriver& driver)
+{
+    constexpr double newId = 5'000'000;
+    const std::vector<std::pair<std::vector<std::pair<const char*, QByteArray>>, std::function<void()>>> exchanges{
+        {{{endpoint::catalogue, bench::tinyFields(endpoint::replyLimit::catalogue)}},
+         [&] { driver.client.getNewPuzzles("EN", 0, Clock::now()); }},
+        {{{endpoint::catalogue, bench::catalogue(newId, 1)},
+          {endpoint::puzzles, bench::tinyFields(endpoint::replyLimit::puzzles)}},
+         [&] { driver.client.getNewPuzzles("EN", 0, Clock::now()); }},
+        {{{endpoint::providers, bench::tinyFields(endpoint::replyLimit::lists)}},
+         [&] { driver.client.getProviders(); }},
+        {{{endpoint::puzzleStatistics, bench::tinyFields(endpoint::replyLimit::lists)}},
+         [&] { driver.client.updatePuzzles("EN"); }},
+        {{{endpoint::catalogue, bench::catalogue(newId + 1, DownloadQueue::largestBatch)},
+          {endpoint::puzzles, bench::largestRealBatch(newId + 1)}},
+         [&] { driver.client.getNewPuzzles("EN", 0, Clock::now()); }},
+    };
+    double longest = 0;
+    for (const auto& [replies, ask] : exchanges) {
+        for (const auto& [path, body] : replies)
+            driver.server.answerWith(path, body, 1);
+        ask();
+        longest = std::max(longest, longestTurnUntilSettled());
+    }
+    if (!driver.puzzle(newId + DownloadQueue::largestBatch))
+        throw std::runtime_error("The largest real batch did not reach the store");
+    return longest;
+}
+
 MEASUREMENT(puzzleDownload)
 {
     constexpr int puzzleCount = 1000;
@@ -35,10 +69,22 @@ MEASUREMENT(puzzleDownload)
     });
     if (driver.store.column("SELECT count(*) FROM puzzles").first().toInt() != puzzleCount)
         throw std::runtime_error("Not all puzzles reached the database");
+    longestTurn = std::max(longestTurn, longestTurnOfTheLargestReplies(driver));
 
     bench::report({.name = "Downloading 1,000 puzzles into the store", .value = total, .unit = "ms", .budget = 2000});
-    bench::report(
-        {.name = "Longest event-loop turn of that download", .value = longestTurn, .unit = "ms", .budget = 50});
+    constexpr double megabyte = 1 << 20;
+    bench::report({.name = "Largest real batch of puzzles",
+                   .value = static_cast<double>(bench::largestRealBatch(0).size()) / megabyte,
+                   .unit = "MB",
+                   .budget = endpoint::replyLimit::puzzles / megabyte});
+    bench::report({.name = "Largest real catalogue",
+                   .value = static_cast<double>(bench::catalogue(0, bench::largestRealCatalogue).size()) / megabyte,
+                   .unit = "MB",
+                   .budget = endpoint::replyLimit::catalogue / megabyte});
+    bench::report({.name = "Longest event-loop turn of that download and of the largest replies allowed",
+                   .value = longestTurn,
+                   .unit = "ms",
+                   .budget = 50});
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -16,7 +17,9 @@ namespace dozu {
 namespace {
 
 constexpr double patienceMilliseconds = 30'000;
-constexpr qint64 largestReply = 128 << 20;
+
+/// A reply that keeps trickling in must not hold its transfer for ever.
+constexpr double deadlineMilliseconds = 60'000;
 
 /// Qt opens no more connections to one host. Further requests wait here, where their time does not run yet.
 constexpr std::size_t mostTransfers = 6;
@@ -74,6 +77,7 @@ private:
     struct Transfer {
         Order order;
         Timer patience;
+        Timer deadline;
     };
 
     void sendWaiting()
@@ -90,19 +94,27 @@ private:
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
         QNetworkReply* reply = m_network.post(request, formBody(order.request.fields));
-        m_transfers[reply].order = order;
+        Transfer& transfer = m_transfers[reply];
+        transfer.order = order;
+        transfer.deadline.start(deadlineMilliseconds,
+                                [this, reply] { finish(reply, {.error = "the exchange took too long"}); });
         noteProgress(reply);
 
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &m_network, [this, reply] { noteProgress(reply); });
         QObject::connect(reply, &QNetworkReply::uploadProgress, &m_network, [this, reply] { noteProgress(reply); });
         QObject::connect(reply, &QNetworkReply::readyRead, &m_network, [this, reply] { noteProgress(reply); });
         QObject::connect(reply, &QNetworkReply::finished, &m_network,
                          [this, reply] { finish(reply, outcomeOf(*reply)); });
     }
 
+    /// Refuses a reply as soon as its announced length or what has arrived of it is too long, so that no more of it
+    /// is taken in.
     void noteProgress(QNetworkReply* reply)
     {
-        if (reply->bytesAvailable() > largestReply) {
-            finish(reply, {.error = "the reply is too large"});
+        const qint64 largest = m_transfers.at(reply).order.request.largestReply;
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (std::max(announced, reply->bytesAvailable()) > largest) {
+            finish(reply, {.error = QString("the reply is longer than %1 bytes").arg(largest)});
             return;
         }
         m_transfers.at(reply).patience.start(

@@ -20,6 +20,7 @@ struct HttpRequest {
 
     QUrl url;
     std::vector<Field> fields;
+    qint64 largestReply = 1 << 20; ///< In bytes. A longer reply fails as soon as it is seen to be longer.
 };
 
 struct HttpReply {
@@ -28,7 +29,7 @@ struct HttpReply {
 };
 
 /// Posts forms. Certificates are verified, plain http goes only to loopback, and a request fails after 30 s of the
-/// app's clock without progress.
+/// app's clock without progress or 60 s after it was sent, whichever comes first.
 class HttpClient {
 public:
     HttpClient();

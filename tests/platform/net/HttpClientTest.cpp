@@ -18,9 +18,9 @@ protected:
 
     QUrl localUrl() const { return QString("http://127.0.0.1:%1/scores").arg(server.serverPort()); }
 
-    void post(const QUrl& url)
+    void post(const QUrl& url, qint64 largestReply = HttpRequest().largestReply)
     {
-        held += client->post({url, {{"a b", "ü+&=%"}, {"last", "end"}}},
+        held += client->post({url, {{"a b", "ü+&=%"}, {"last", "end"}}, largestReply},
                              [this](HttpReply reply) { replies.push_back(std::move(reply)); });
     }
 
@@ -38,6 +38,14 @@ protected:
         QTcpSocket& socket = accept();
         socket.write("HTTP/1.0 " + response);
         socket.disconnectFromHost();
+    }
+
+    /// Lets the client take in what has arrived.
+    static void turnOnce()
+    {
+        bool turned = false;
+        const Subscription turn = EventLoop::post([&] { turned = true; });
+        EventLoop::runUntil([&] { return turned; });
     }
 
     ManualClock clock{0};
@@ -97,6 +105,51 @@ TEST_F(HttpClientTest, GivesUpOnASilentServerButNotOnRequestsStillInLine)
     ASSERT_EQ(replies.size(), 7U);
     EXPECT_TRUE(replies[5].error.value_or("").contains("in time"));
     EXPECT_FALSE(replies[6].error);
+}
+
+TEST_F(HttpClientTest, GivesUpOnAReplyThatDripsAMinuteAfterItsStart)
+{
+    constexpr double drip = 1'000;
+    post(localUrl());
+    QTcpSocket& socket = accept();
+    socket.write("HTTP/1.0 200 OK\r\nContent-Length: 1000\r\n\r\n");
+    double elapsed = 0;
+    for (; elapsed < 90'000 && replies.empty(); elapsed += drip) {
+        socket.write("x");
+        EventLoop::runUntil([&] { return socket.bytesToWrite() == 0; });
+        turnOnce();
+        clock.advance(drip);
+    }
+    // The client's own thread may take in a drip late, which the inactivity time-out would punish sooner.
+    ASSERT_EQ(replies.size(), 1U) << "still waiting after " << elapsed << " ms";
+    EXPECT_TRUE(replies[0].error);
+    EXPECT_LE(elapsed, 60'000 + drip) << "reported in the turn after the deadline";
+}
+
+TEST_F(HttpClientTest, TheLengthOfAReplyIsCheckedAsItArrives)
+{
+    constexpr qint64 largest = 1000;
+    const QByteArray body(largest, 'x');
+    const struct {
+        const char* head;
+        QByteArray body;
+        bool isRefused;
+    } cases[] = {
+        {"Content-Length: 1000", body, false},      {"Content-Length: 1001", "", true},
+        {"Content-Length: 100000000000", "", true}, {"Content-Length: 2000", body + 'y', true},
+        {"Connection: close", body + 'y', true},
+    };
+    for (const auto& [head, body, isRefused] : cases) {
+        replies.clear();
+        post(localUrl(), largest);
+        QTcpSocket& socket = accept();
+        socket.write("HTTP/1.0 200 OK\r\n" + QByteArray(head) + "\r\n\r\n" + body);
+        // The connection stays open, so that only the client can end a reply that is too long.
+        ASSERT_TRUE(EventLoop::runUntil([&] { return !replies.empty(); }, std::chrono::seconds(10))) << head;
+        EXPECT_EQ(replies[0].error.has_value(), isRefused) << head;
+        EXPECT_EQ(replies[0].body.size(), isRefused ? 0 : largest) << head;
+        socket.disconnectFromHost();
+    }
 }
 
 TEST_F(HttpClientTest, HandlerMayDestroyTheClientWithRequestsUnderWay)

@@ -61,12 +61,13 @@ void BackendHandler::getProviders(bool present)
     BackendRequest request(endpoint::providers);
     if (const auto id = present ? m_delegate.shownProviderId() : std::nullopt)
         request.add("providerID", *id);
-    m_checkServerQueue.send({request, [this](const QByteArray& body) { loadedProviders(body); }});
+    m_checkServerQueue.send(
+        {request, {reply::decodeProviders, [this](const auto& providers) { loadedProviders(providers); }}});
 }
 
-void BackendHandler::loadedProviders(const QByteArray& body)
+void BackendHandler::loadedProviders(const std::vector<ProviderFields>& providers)
 {
-    for (const ProviderFields& provider : reply::decodeProviders(body))
+    for (const ProviderFields& provider : providers)
         ReplyIntake(*m_stores).processProvider(provider);
     m_delegate.resortProviderList();
     dispatchEvent(BackendEvent::loadedRecent);
@@ -75,12 +76,13 @@ void BackendHandler::loadedProviders(const QByteArray& body)
 void BackendHandler::updateProviders()
 {
     m_connection.send(BackendRequest(endpoint::providerStatistics),
-                      {.onReply = [this](const QByteArray& body) { loadedProvidersUpdate(body); }});
+                      {.onReply = {reply::decodeProviderStatistics,
+                                   [this](const auto& statistics) { loadedProvidersUpdate(statistics); }}});
 }
 
-void BackendHandler::loadedProvidersUpdate(const QByteArray& body)
+void BackendHandler::loadedProvidersUpdate(const std::vector<reply::ProviderStatistics>& providers)
 {
-    for (const reply::ProviderStatistics& statistics : reply::decodeProviderStatistics(body))
+    for (const reply::ProviderStatistics& statistics : providers)
         ReplyIntake(*m_stores).processProviderUpdate(statistics);
 }
 
@@ -92,8 +94,9 @@ void BackendHandler::getNewPuzzles(const QString& language, double from, double 
         addDownloadFilters(request.add("stampBegin", from).add("stampEnd", to));
     else
         request.add("providerBest", onlyThisProvider);
-    m_checkServerQueue.send(
-        {request, [this](const QByteArray& body) { m_downloader->loadedList(reply::decodeCatalogue(body)); }});
+    m_checkServerQueue.send({request, {reply::decodeCatalogue, [this](const reply::Catalogue& catalogue) {
+                                           m_downloader->loadedList(catalogue);
+                                       }}});
 }
 
 void BackendHandler::addDownloadFilters(BackendRequest& request) const
@@ -134,12 +137,12 @@ void BackendHandler::loadPuzzleUpdates(const QString& language, const std::vecto
         return;
     m_connection.send(
         BackendRequest(endpoint::puzzleStatistics).add("language", language).addPlainField("puzzlesIds", joinIds(ids)),
-        {.onReply = [this](const QByteArray& body) { loadedPuzzlesUpdate(body); }});
+        {.onReply = {reply::decodePuzzleStatistics, [this](const auto& updates) { loadedPuzzlesUpdate(updates); }}});
 }
 
-void BackendHandler::loadedPuzzlesUpdate(const QByteArray& body)
+void BackendHandler::loadedPuzzlesUpdate(const reply::PuzzleUpdates& updates)
 {
-    ReplyIntake(*m_stores).processPuzzleUpdates(reply::decodePuzzleStatistics(body));
+    ReplyIntake(*m_stores).processPuzzleUpdates(updates);
     m_delegate.resortPuzzleList(true);
 }
 
@@ -161,14 +164,14 @@ void BackendHandler::loadHighscore(const APuzzleObject& puzzle, bool withhint)
                           .add("theID", scoreTableId(puzzle.id(), withhint))
                           .add("findIP", options().userIDTemp())
                           .addEscaped("name", options().userName()),
-                      {.onReply = [this](const QByteArray& body) { loadedScores(body); },
+                      {.onReply = {reply::decodeScores, [this](const auto& scores) { loadedScores(scores); }},
                        .onFailure = raiseError,
                        .onBadReply = raiseError});
 }
 
-void BackendHandler::loadedScores(const QByteArray& body)
+void BackendHandler::loadedScores(const reply::Scores& scores)
 {
-    const auto [tableId, table] = reply::decodeScores(body);
+    const auto& [tableId, table] = scores;
     scoreUpdated[tableId] = table;
     dispatchEvent(BackendEvent::scoreUpdated + tableId);
 }
@@ -176,12 +179,12 @@ void BackendHandler::loadedScores(const QByteArray& body)
 void BackendHandler::loadComments(const APuzzleObject& puzzle)
 {
     m_connection.send(BackendRequest(endpoint::readComments).add("puzzleId", puzzle.id()),
-                      {.onReply = [this](const QByteArray& body) { loadedComments(body); }});
+                      {.onReply = {reply::decodeComments, [this](const auto& list) { loadedComments(list); }}});
 }
 
-void BackendHandler::loadedComments(const QByteArray& body)
+void BackendHandler::loadedComments(const reply::Comments& list)
 {
-    const auto [puzzleId, comments] = reply::decodeComments(body);
+    const auto& [puzzleId, comments] = list;
     commentsUpdated[puzzleId] = comments;
     dispatchEvent(BackendEvent::commentsUpdated + puzzleId);
 }

@@ -5,6 +5,7 @@
 #include "games/dozudazodUruzez/backend/HighScoreTable.h"
 #include "games/dozudazodUruzez/backend/ServerCheckQueue.h"
 #include "games/dozudazodUruzez/backend/protocol/BackendConnection.h"
+#include "games/dozudazodUruzez/backend/protocol/Replies.h"
 #include "games/dozudazodUruzez/store/StoreBackend.h"
 #include "platform/events/EventDispatcher.h"
 
@@ -77,11 +78,11 @@ public:
     std::map<QString, std::vector<PuzzleComment>> commentsUpdated;
 
 private:
-    void loadedProviders(const QByteArray& body);
-    void loadedScores(const QByteArray& body);
-    void loadedComments(const QByteArray& body);
-    void loadedProvidersUpdate(const QByteArray& body);
-    void loadedPuzzlesUpdate(const QByteArray& body);
+    void loadedProviders(const std::vector<ProviderFields>& providers);
+    void loadedScores(const reply::Scores& scores);
+    void loadedComments(const reply::Comments& list);
+    void loadedProvidersUpdate(const std::vector<reply::ProviderStatistics>& providers);
+    void loadedPuzzlesUpdate(const reply::PuzzleUpdates& updates);
     void addDownloadFilters(BackendRequest& request) const;
     QString boardText(const APuzzleObject& puzzle) const;
 

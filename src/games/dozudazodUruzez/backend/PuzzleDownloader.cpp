@@ -56,8 +56,7 @@ void PuzzleDownloader::loadAllPuzzles()
 
 void PuzzleDownloader::download(const BackendRequest& request, std::function<void(const reply::Puzzles&)> onStored)
 {
-    const auto onReply = [this, onStored = std::move(onStored)](const QByteArray& body) {
-        const reply::Puzzles puzzles = reply::decodePuzzles(body);
+    const auto takeIn = [this, onStored = std::move(onStored)](const reply::Puzzles& puzzles) {
         m_intake.processPuzzles(puzzles);
         --m_requestsInFlight;
         onStored(puzzles);
@@ -72,7 +71,7 @@ void PuzzleDownloader::download(const BackendRequest& request, std::function<voi
         stopIfIdle();
     };
     ++m_requestsInFlight;
-    m_connection.send(request, {onReply, onFailure, onBadReply});
+    m_connection.send(request, {{reply::decodePuzzles, takeIn}, onFailure, onBadReply});
 }
 
 void PuzzleDownloader::loadedPuzzlesAll(const reply::Puzzles& puzzles, const std::vector<double>& requestedIds)

@@ -159,11 +159,11 @@ void PuzzleImporter::getLanguage(const Record& puzzle, const QString& sample, co
     BackendRequest request(endpoint::translate);
     request.addPlainField("def", defaultLanguage).addPlainField("cat", numberText(id));
     request.add("cat", id).addEscaped("term", sample);
-    const auto takeAnswer = [=, this](const QByteArray& body) {
-        announce(id, decodeLanguage(body, id, defaultLanguage));
-    };
+    const auto readAnswer = [=](const QByteArray& body) { return decodeLanguage(body, id, defaultLanguage); };
+    const auto takeAnswer = [=, this](const QString& language) { announce(id, language); };
     const auto takeDefault = [=, this] { announce(id, defaultLanguage); };
-    m_connection.send(request, {.onReply = takeAnswer, .onFailure = takeDefault, .onBadReply = takeDefault});
+    m_connection.send(request,
+                      {.onReply = {readAnswer, takeAnswer}, .onFailure = takeDefault, .onBadReply = takeDefault});
 }
 
 void PuzzleImporter::announce(double id, const QString& language)

@@ -1,6 +1,9 @@
 #include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
 #include "support/stores/BackendDriver.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
+
 #include <gmock/gmock.h>
 
 namespace dozu {
@@ -67,6 +70,30 @@ TEST_F(ServerCheckQueueTest, AFailedPrizeEntryIsOfferedEvenAfterACancelAndResent
     const auto entries = server.requests(endpoint::writePrizeDraw);
     ASSERT_EQ(entries.size(), 2U);
     EXPECT_EQ(entries[1].parameterText, entries[0].parameterText);
+}
+
+TEST_F(ServerCheckQueueTest, ACatalogueThatDripsIsOfferedAMinuteAfterItWasAskedFor)
+{
+    QTcpServer dripping;
+    ASSERT_TRUE(dripping.listen(QHostAddress::LocalHost));
+    BackendHandler patient(QString("http://127.0.0.1:%1/").arg(dripping.serverPort()), screens);
+    patient.setStores(store.stores());
+    patient.getNewPuzzles("EN", 0, Clock::now());
+    ASSERT_TRUE(EventLoop::runUntil([&] { return dripping.hasPendingConnections(); }));
+    QTcpSocket& socket = *dripping.nextPendingConnection();
+    socket.write("HTTP/1.0 200 OK\r\nContent-Length: 1000\r\n\r\n");
+
+    constexpr double drip = 1'000;
+    for (double elapsed = 0; elapsed <= 60'000 && screens.calls.isEmpty(); elapsed += drip) {
+        socket.write("p");
+        ASSERT_TRUE(EventLoop::runUntil([&] { return socket.bytesToWrite() == 0; }));
+        bool hasTurned = false;
+        const Subscription turn = EventLoop::post([&] { hasTurned = true; });
+        EventLoop::runUntil([&] { return hasTurned; });
+        store.clock.advance(drip);
+    }
+    EXPECT_TRUE(EventLoop::settle(std::chrono::seconds(10))) << "the catalogue is still under way";
+    EXPECT_EQ(screens.calls, dialog);
 }
 
 } // namespace

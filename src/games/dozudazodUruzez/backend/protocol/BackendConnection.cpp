@@ -1,6 +1,7 @@
 #include "games/dozudazodUruzez/backend/protocol/BackendConnection.h"
 
 #include "BuildSettings.h"
+#include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
 #include "platform/codec/DecodeError.h"
 #include "platform/time/Clock.h"
 
@@ -10,20 +11,44 @@ namespace dozu {
 
 namespace {
 
-void deliver(const QString& path, const HttpReply& reply, const BackendConnection::Handlers& handlers)
+/// A reply as far as the worker has taken it: to be taken in, refused with a reason, or nothing of that.
+struct Decoded {
+    BackendConnection::ReplyHandler::TakeIn takeIn;
+    std::optional<QString> refusal;
+};
+
+Decoded decodeBody(const QByteArray& body, const BackendConnection::ReplyHandler& onReply)
 {
-    if (reply.error) {
+    try {
+        return {.takeIn = onReply.decode(body)};
+    } catch (const DecodeError& error) {
+        return {.refusal = error.what()};
+    }
+}
+
+void refuse(const QString& path, const QString& reason, const BackendConnection::Handlers& handlers)
+{
+    qWarning().noquote() << "The reply to" << path << "was refused:" << reason;
+    if (handlers.onBadReply)
+        handlers.onBadReply();
+}
+
+void deliver(const QString& path, bool isFailure, const Decoded& decoded, const BackendConnection::Handlers& handlers)
+{
+    if (isFailure) {
         if (handlers.onFailure)
             handlers.onFailure();
         return;
     }
+    if (decoded.refusal) {
+        refuse(path, *decoded.refusal, handlers);
+        return;
+    }
     try {
-        if (handlers.onReply)
-            handlers.onReply(reply.body);
+        if (decoded.takeIn)
+            decoded.takeIn();
     } catch (const DecodeError& error) {
-        qWarning().noquote() << "The reply to" << path << "was refused:" << error.what();
-        if (handlers.onBadReply)
-            handlers.onBadReply();
+        refuse(path, error.what(), handlers);
     }
 }
 
@@ -38,8 +63,8 @@ BackendConnection::BackendConnection(const QUrl& baseUrl)
 
 void BackendConnection::send(const BackendRequest& request, Handlers handlers)
 {
-    m_outstanding += m_http.post(sealed(request), [path = request.path(), handlers = std::move(handlers)](
-                                                      const HttpReply& reply) { deliver(path, reply, handlers); });
+    m_outstanding += m_http.post(sealed(request), [this, path = request.path(), handlers = std::move(handlers)](
+                                                      const HttpReply& reply) { receive(path, reply, handlers); });
 }
 
 void BackendConnection::send(const BackendRequest& request)
@@ -49,7 +74,20 @@ void BackendConnection::send(const BackendRequest& request)
 
 HttpRequest BackendConnection::sealed(const BackendRequest& request) const
 {
-    return {QUrl(m_baseUrl + request.path()), request.seal(settings::accessCode, settings::cipherKey, Clock::now())};
+    return {.url = QUrl(m_baseUrl + request.path()),
+            .fields = request.seal(settings::accessCode, settings::cipherKey, Clock::now()),
+            .largestReply = endpoint::largestReplyTo(request.path().toStdString())};
+}
+
+/// Failures pass through the worker as well, so that every outcome is delivered in the order in which it came.
+void BackendConnection::receive(const QString& path, const HttpReply& reply, const Handlers& handlers)
+{
+    const bool isFailure = reply.error.has_value();
+    m_outstanding += m_decoder.run<Decoded>(
+        [body = reply.body, onReply = handlers.onReply, isFailure] {
+            return isFailure || !onReply ? Decoded() : decodeBody(body, onReply);
+        },
+        [path, isFailure, handlers](const Decoded& decoded) { deliver(path, isFailure, decoded, handlers); });
 }
 
 } // namespace dozu

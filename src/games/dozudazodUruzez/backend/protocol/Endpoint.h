@@ -1,5 +1,11 @@
 #pragma once
 
+#include <QtGlobal>
+
+#include <array>
+#include <string_view>
+#include <utility>
+
 /// The backend's endpoints, as paths below its base URL.
 namespace dozu::endpoint {
 
@@ -18,5 +24,36 @@ inline constexpr const char* writePlayStatistic = "writeplaystat";
 inline constexpr const char* writePrizeDraw = "writePrizedraw";
 inline constexpr const char* writeSubscribers = "writesubscribers";
 inline constexpr const char* translate = "translate";
+
+/// The most bytes that a reply may have, several times the largest real one; a longer reply fails while it arrives.
+/// The largest real ones, as `scripts/bench` writes them: a catalogue of a year of daily puzzles from 30 constructors
+/// has 0.2 MB, and a batch of 25 puzzles of 21 by 21 squares with clues of 200 characters, each with long texts of its
+/// constructor and a prize draw, has 3.5 MB. A constructor's picture is an avatar of some 10 kB.
+namespace replyLimit {
+
+inline constexpr qint64 catalogue = 4 << 20; ///< Also the reply with one whole puzzle.
+inline constexpr qint64 puzzles = 16 << 20;
+inline constexpr qint64 picture = 8 << 20;
+inline constexpr qint64 lists = 4 << 20;   ///< All constructors, the statistics of all stored puzzles, comments.
+inline constexpr qint64 small = 256 << 10; ///< A high-score table, a language, and what writes are answered with.
+
+} // namespace replyLimit
+
+/// The limit on the reply to the endpoint at `path`.
+constexpr qint64 largestReplyTo(std::string_view path)
+{
+    const std::array<std::pair<const char*, qint64>, 7> limits{{{catalogue, replyLimit::catalogue},
+                                                                {puzzles, replyLimit::puzzles},
+                                                                {authorImage, replyLimit::picture},
+                                                                {providers, replyLimit::lists},
+                                                                {providerStatistics, replyLimit::lists},
+                                                                {puzzleStatistics, replyLimit::lists},
+                                                                {readComments, replyLimit::lists}}};
+    for (const auto& [endpoint, limit] : limits) {
+        if (path == endpoint)
+            return limit;
+    }
+    return replyLimit::small;
+}
 
 } // namespace dozu::endpoint

@@ -15,6 +15,8 @@ namespace {
 QString formDecode(QByteArrayView encoded)
 {
     constexpr int hexadecimal = 16;
+    if (!encoded.contains('%') && !encoded.contains('+'))
+        return QString::fromUtf8(encoded);
     QByteArray bytes;
     bytes.reserve(encoded.size());
     for (const char* at = encoded.begin(); at != encoded.end(); ++at) {
@@ -34,14 +36,18 @@ QString formDecode(QByteArrayView encoded)
 
 FormReply::FormReply(const QByteArray& body)
 {
-    for (const QByteArray& pair : body.trimmed().split('&')) {
+    const QByteArrayView pairs = QByteArrayView(body).trimmed();
+    for (qsizetype start = 0; start < pairs.size();) {
+        const qsizetype ampersand = pairs.indexOf('&', start);
+        const qsizetype end = ampersand < 0 ? pairs.size() : ampersand;
+        const QByteArrayView pair = pairs.sliced(start, end - start);
+        start = end + 1;
         if (pair.isEmpty())
             continue;
         const qsizetype equals = pair.indexOf('=');
         if (equals < 0)
             throw DecodeError("it is no form body");
-        const QByteArrayView view(pair);
-        m_values.insert(formDecode(view.first(equals)), formDecode(view.sliced(equals + 1)));
+        m_values.insert(formDecode(pair.first(equals)), formDecode(pair.sliced(equals + 1)));
     }
 }
 
