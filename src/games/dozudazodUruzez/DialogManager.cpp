@@ -17,6 +17,8 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 
+#include <array>
+
 namespace dozu {
 namespace {
 
@@ -99,7 +101,7 @@ void DialogManager::showUserDialog()
 
 void DialogManager::showStoreRatingsDialog()
 {
-    if (m_hasAskedForStoreRating || m_noServerDialog || m_importDialog)
+    if (m_hasAskedForStoreRating || m_noServerDialog || m_importDialog || holdsUserInput())
         return;
     m_hasAskedForStoreRating = true;
     removeOtherDialogs();
@@ -132,6 +134,10 @@ void DialogManager::showRatingDialog()
 {
     if (m_ratingDialog || !m_controller.activePuzzle() || m_controller.activePuzzle()->imported())
         return;
+    if (hasArrivalOpen()) {
+        m_isRatingWaiting = true;
+        return;
+    }
     removeOtherDialogs();
     m_ratingDialog = std::make_shared<RatingDialog>(m_controller);
     m_faderSpr->setAlpha(ratingStartAlpha);
@@ -145,7 +151,7 @@ void DialogManager::showImportDialog(const std::shared_ptr<APuzzleObject>& puzzl
 {
     if (m_importDialog || m_waitingImport)
         return;
-    if (m_userdialog || m_noServerDialog) {
+    if (m_userdialog || m_noServerDialog || holdsUserInput()) {
         m_waitingImport = puzzle;
         return;
     }
@@ -169,6 +175,10 @@ void DialogManager::showInfoDialog(const APuzzleObject& puzzle)
 
 void DialogManager::showNoServerDialog(FailedRequest request)
 {
+    if (holdsUserInput()) {
+        m_waitingRequest = std::move(request);
+        return;
+    }
     m_controller.hideDropInMenu();
     removeOtherDialogs();
     m_noServerDialog = std::make_shared<NoServerDialog>(m_controller, std::move(request));
@@ -190,14 +200,42 @@ void DialogManager::doneNoServerDialog()
     m_controller.backendHandler().noServerDialogEnded();
 }
 
+bool DialogManager::holdsUserInput() const
+{
+    // One that fades out after its answer holds it too: its buttons have yet to run its end.
+    return std::ranges::any_of(std::array{m_calendarDialog, m_tagsDialog, m_deletetagsDialog, m_deleteRatingsDialog,
+                                          m_ratingDialog, m_prizedrawdialog},
+                               isOpen);
+}
+
+bool DialogManager::hasArrivalOpen() const
+{
+    return isOpen(m_noServerDialog) || isOpen(m_importDialog);
+}
+
+void DialogManager::showWaiting()
+{
+    if (m_isMakingRoom || holdsUserInput())
+        return;
+    if (auto request = std::exchange(m_waitingRequest, std::nullopt))
+        showNoServerDialog(std::move(*request));
+    if (const auto puzzle = std::exchange(m_waitingImport, nullptr))
+        showImportDialog(puzzle);
+    if (std::exchange(m_isRatingWaiting, false))
+        showRatingDialog();
+}
+
 void DialogManager::removeOtherDialogs()
 {
+    // What waits is not put up beneath the dialog that is being shown; it shows at the next end.
+    const auto makingRoom = std::exchange(m_isMakingRoom, true);
     // The list holds copies, since an ending dialog has its field cleared.
     for (const DialogPtr& dialog : {m_calendarDialog, m_tagsDialog, m_deletetagsDialog, m_infoDialog,
                                     m_deleteRatingsDialog, m_ratingDialog, m_prizedrawdialog, m_storeRatingDialog}) {
         if (dialog)
             dialog->removeFinal();
     }
+    m_isMakingRoom = makingRoom;
 }
 
 void DialogManager::showReused(const DialogPtr& dialog)
@@ -220,8 +258,7 @@ void DialogManager::finish(DialogPtr& dialog, Fade fade)
 
 void DialogManager::closed(Fade fade)
 {
-    if (const auto puzzle = std::exchange(m_waitingImport, nullptr))
-        showImportDialog(puzzle);
+    showWaiting();
     const bool isDimmerNeeded = openDialogCount() > (isOpen(m_noServerDialog) ? 1 : 0);
     if (!isDimmerNeeded && fade == Fade::AtOnce)
         m_faderSpr->removeAtOnce();
