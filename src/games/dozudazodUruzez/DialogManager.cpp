@@ -16,6 +16,7 @@
 #include "games/dozudazodUruzez/shell/AppShell.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/overlay/InputField.h"
 
 #include <array>
 
@@ -39,8 +40,21 @@ int openDialogCount()
     }));
 }
 
+Dialog* topDialog()
+{
+    const auto& children = AppShell::regularSprite().children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (auto* dialog = dynamic_cast<Dialog*>(child->get()))
+            return dialog;
+    }
+    return nullptr;
+}
+
 void open(const std::shared_ptr<Dialog>& dialog, QSizeF screen)
 {
+    // The keys belong to the dialog on top; a field beneath gets them back when this one has gone.
+    if (InputField* field = InputField::focused())
+        field->dropFocus();
     dialog->setPosition((screen.width() - dialog->width()) / 2, (screen.height() - dialog->height()) / 2);
     AppShell::regularSprite().addChild(dialog);
     AppShell::addRegular();
@@ -259,6 +273,8 @@ void DialogManager::finish(DialogPtr& dialog, Fade fade)
 void DialogManager::closed(Fade fade)
 {
     showWaiting();
+    if (Dialog* top = topDialog())
+        top->focusInput();
     const bool isDimmerNeeded = openDialogCount() > (isOpen(m_noServerDialog) ? 1 : 0);
     if (!isDimmerNeeded && fade == Fade::AtOnce)
         m_faderSpr->removeAtOnce();

@@ -380,6 +380,20 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, AnInputDialog,
                                          Arrival{"OpenedFile", openAFile, isOnTop<ImportDialog>, "CANCEL"}),
                          [](const auto& info) { return info.param.name; });
 
+/// The name field gets the keys back from each dialog that can come over it.
+TEST(Dialogs, TheNameFieldHasTheKeysAgainOnceADialogOverItHasGone)
+{
+    AppDriver app({.userName = std::nullopt});
+    app.type("Ada ");
+    failARefresh(app);
+    app.choose("RETRY");
+    app.type("Lov");
+    show(app, &DozudazodUruzez::showStoreRatingsDialog);
+    app.choose("CANCEL");
+    app.type("elace\n");
+    EXPECT_EQ(options().userName(), "Ada Lovelace");
+}
+
 TEST(Dialogs, LongNotesFollowTheFingerCoastAndStopAtTheirEnds)
 {
     AppDriver app;
