@@ -107,8 +107,9 @@ void DialogManager::showUserDialog()
 {
     if (m_userdialog)
         return;
-    removeOtherDialogs();
     m_userdialog = std::make_shared<LoadPuzzle>(m_controller);
+    postponeImportOffer();
+    removeOtherDialogs();
     dim(m_controller.game());
     openInPortrait(m_userdialog);
 }
@@ -212,6 +213,17 @@ void DialogManager::doneNoServerDialog()
     m_faderSprServer->fadeOut(undimSeconds, removeOverlayIfEmpty);
     finish(m_noServerDialog);
     m_controller.backendHandler().noServerDialogEnded();
+}
+
+void DialogManager::postponeImportOffer()
+{
+    if (!isOpen(m_importDialog))
+        return;
+    const auto& offer = static_cast<const ImportDialog&>(*m_importDialog);
+    if (offer.gameLaunched())
+        return;
+    m_waitingImport = offer.puzzle();
+    m_importDialog->removeFinal();
 }
 
 bool DialogManager::holdsUserInput() const

@@ -23,6 +23,7 @@ public:
     bool holdsOrientation() const;
     double dimmerAlpha() const { return m_faderSpr->alpha(); }
 
+    /// At the first start an import offer that came before it waits for its end.
     void showUserDialog();
     void showTagsDialog() { showReused(m_tagsDialog); }
     void showDeleteTagsDialog() { showReused(m_deletetagsDialog); }
@@ -52,6 +53,8 @@ private:
     using DialogPtr = std::shared_ptr<Dialog>;
     enum class Fade { Gently, AtOnce };
 
+    /// Takes an open import offer down, to show it again once the user-name dialog has ended.
+    void postponeImportOffer();
     /// Whether the user is entering something into a dialog that `removeOtherDialogs` would end.
     bool holdsUserInput() const;
     /// Whether a dialog is open that came from outside and that the rating dialog must not cover.
