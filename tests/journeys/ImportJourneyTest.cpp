@@ -1,6 +1,8 @@
+#include "BuildSettings.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/ImportDialog.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/LoadPuzzle.h"
 #include "games/dozudazodUruzez/store/Stores.h"
+#include "platform/sql/SqlConnection.h"
 #include "support/app/Solver.h"
 #include "support/stores/PuzzleFiles.h"
 
@@ -14,6 +16,17 @@ using testing::ElementsAre;
 
 constexpr double dialogTime = 1000;
 
+/// The farm with German clues.
+constexpr const char* germanFarm = R"({
+  "title": "Bauernhof", "author": "Ada Setter", "dimensions": {"width": 4, "height": 3},
+  "puzzle": [[1, 2, 3, "#"], [4, 0, 0, 5], [6, 0, 0, 0]],
+  "solution": [["K", "A", "T", "#"], ["U", "R", "E", "S"], ["H", "E", "N", "T"]],
+  "clues": {
+    "Across": [[1, "Die Katze in der Scheune"], [4, "Eisen und Zinn"], [6, "Mit dem Weg nach links"]],
+    "Down": [[1, "Die Kuh auf der Weide"], [2, "Ist"], [3, "Zehn oder die Zahl von dem Tor"], [5, "Der Weg"]]
+  }
+})";
+
 /// The language of each imported puzzle in the stores.
 QStringList storedImports(AppDriver& app)
 {
@@ -25,6 +38,22 @@ QStringList storedImports(AppDriver& app)
         }
     }
     return languages;
+}
+
+/// Leaves a table that no longer has the columns that the app reads, so that its every read fails.
+void spoilTable(AppDriver& app, const QString& table)
+{
+    SqlConnection connection;
+    bool isDone = false;
+    const Subscription opening =
+        connection.open({.path = app.dataFolder() + "/myDB.db", .key = generateDatabaseKey(settings::databasePassword)},
+                        [](const std::optional<QString>& error) { ASSERT_FALSE(error) << error->toStdString(); });
+    const Subscription spoiling = connection.executeAtomically(
+        {{"DROP TABLE " + table}, {"CREATE TABLE " + table + " (spoilt INTEGER)"}}, [&](const SqlResult& result) {
+            EXPECT_FALSE(result.error);
+            isDone = true;
+        });
+    ASSERT_TRUE(app.advanceUntil([&] { return isDone; }));
 }
 
 bool isListed(AppDriver& app, const std::shared_ptr<APuzzleObject>& puzzle)
@@ -109,6 +138,55 @@ TEST(ImportJourney, AnOfferDuringAGameSavesThatGameBeforeItOpensTheNewOne)
     EXPECT_EQ(solver.board().letters().trimmed(), "");
     ASSERT_TRUE(first->savedState());
     EXPECT_EQ(first->savedState()->getElement(0, 1)->character, "A");
+}
+
+TEST(ImportJourney, FilesAreTakenAlsoWhenTheConstructorsCannotBeRead)
+{
+    AppDriver app;
+    app.quit();
+    spoilTable(app, "providers");
+    app.start();
+
+    app.openFile(fixturePath("farm.jpz"));
+    app.advance(dialogTime);
+    EXPECT_NE(app.find<ImportDialog>(), nullptr);
+    const auto& stored = app.controller().stores().puzzleHandlerOf("EN")->getAllLoadedPuzzles();
+    ASSERT_EQ(stored.size(), 1U);
+    EXPECT_EQ(stored.front()->title(), "Farm");
+}
+
+/// Until its language is known an import is kept under the language of the list, but no list takes it in as such.
+TEST(ImportJourney, AFileGivenAtLaunchIsStoredOnlyUnderItsOwnLanguage)
+{
+    AppDriver app({.starts = false});
+    const QString path = app.dataFolder() + "/bauernhof.ipuz";
+    ASSERT_TRUE(writeFileAtomically(path, germanFarm));
+    app.openFile(path);
+    app.backend().stall("translate");
+    app.setWaitsForWork(false);
+    app.start();
+    // The constructor catalogue is asked for once the stores have read, and the language is still being asked for.
+    ASSERT_TRUE(app.advanceUntil([&] { return app.controller().puzzleProvider().giveMeProviders().size() > 1; }));
+    app.backend().recover();
+    app.setWaitsForWork(true);
+    app.advance(dialogTime);
+    EXPECT_THAT(storedImports(app), ElementsAre("DE"));
+    app.restart();
+    EXPECT_THAT(storedImports(app), ElementsAre("DE"));
+}
+
+TEST(ImportJourney, AFileGivenAtLaunchOutlastsAnEndBeforeItsLanguageIsKnown)
+{
+    AppDriver app({.starts = false});
+    app.openFile(fixturePath("farm.jpz"));
+    app.backend().stall("translate");
+    app.setWaitsForWork(false);
+    app.start();
+    app.quit();
+    app.backend().recover();
+    app.setWaitsForWork(true);
+    app.start();
+    EXPECT_THAT(storedImports(app), ElementsAre("EN"));
 }
 
 } // namespace

@@ -44,7 +44,6 @@ void DozudazodUruzez::Impl::startModel()
 {
     stores.emplace(conn, delegate, backendHandler);
     backendHandler.setStores(*stores);
-    imports.emplace(controller);
     // The first result arrives in a later turn, when the user interface stands.
     stores->optionsDialog().loadOptions();
 }
@@ -64,6 +63,7 @@ void DozudazodUruzez::Impl::buildUserInterface()
     dropin.emplace(controller, [this] { freeOrientation(); });
     controller.dispatchEvent("loaded");
     dialogs->createReusedDialogs();
+    imports.emplace(controller);
 }
 
 void DozudazodUruzez::Impl::shutDown()

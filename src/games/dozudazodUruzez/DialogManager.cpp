@@ -16,6 +16,9 @@
 #include "games/dozudazodUruzez/shell/AppShell.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/overlay/InputField.h"
+
+#include <array>
 
 namespace dozu {
 namespace {
@@ -37,8 +40,21 @@ int openDialogCount()
     }));
 }
 
+Dialog* topDialog()
+{
+    const auto& children = AppShell::regularSprite().children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (auto* dialog = dynamic_cast<Dialog*>(child->get()))
+            return dialog;
+    }
+    return nullptr;
+}
+
 void open(const std::shared_ptr<Dialog>& dialog, QSizeF screen)
 {
+    // The keys belong to the dialog on top; a field beneath gets them back when this one has gone.
+    if (InputField* field = InputField::focused())
+        field->dropFocus();
     dialog->setPosition((screen.width() - dialog->width()) / 2, (screen.height() - dialog->height()) / 2);
     AppShell::regularSprite().addChild(dialog);
     AppShell::addRegular();
@@ -91,15 +107,16 @@ void DialogManager::showUserDialog()
 {
     if (m_userdialog)
         return;
-    removeOtherDialogs();
     m_userdialog = std::make_shared<LoadPuzzle>(m_controller);
+    postponeImportOffer();
+    removeOtherDialogs();
     dim(m_controller.game());
     openInPortrait(m_userdialog);
 }
 
 void DialogManager::showStoreRatingsDialog()
 {
-    if (m_hasAskedForStoreRating || m_noServerDialog || m_importDialog)
+    if (m_hasAskedForStoreRating || m_noServerDialog || m_importDialog || holdsUserInput())
         return;
     m_hasAskedForStoreRating = true;
     removeOtherDialogs();
@@ -132,6 +149,10 @@ void DialogManager::showRatingDialog()
 {
     if (m_ratingDialog || !m_controller.activePuzzle() || m_controller.activePuzzle()->imported())
         return;
+    if (hasArrivalOpen()) {
+        m_isRatingWaiting = true;
+        return;
+    }
     removeOtherDialogs();
     m_ratingDialog = std::make_shared<RatingDialog>(m_controller);
     m_faderSpr->setAlpha(ratingStartAlpha);
@@ -145,7 +166,7 @@ void DialogManager::showImportDialog(const std::shared_ptr<APuzzleObject>& puzzl
 {
     if (m_importDialog || m_waitingImport)
         return;
-    if (m_userdialog || m_noServerDialog) {
+    if (m_userdialog || m_noServerDialog || holdsUserInput()) {
         m_waitingImport = puzzle;
         return;
     }
@@ -169,6 +190,10 @@ void DialogManager::showInfoDialog(const APuzzleObject& puzzle)
 
 void DialogManager::showNoServerDialog(FailedRequest request)
 {
+    if (holdsUserInput()) {
+        m_waitingRequest = std::move(request);
+        return;
+    }
     m_controller.hideDropInMenu();
     removeOtherDialogs();
     m_noServerDialog = std::make_shared<NoServerDialog>(m_controller, std::move(request));
@@ -190,14 +215,53 @@ void DialogManager::doneNoServerDialog()
     m_controller.backendHandler().noServerDialogEnded();
 }
 
+void DialogManager::postponeImportOffer()
+{
+    if (!isOpen(m_importDialog))
+        return;
+    const auto& offer = static_cast<const ImportDialog&>(*m_importDialog);
+    if (offer.gameLaunched())
+        return;
+    m_waitingImport = offer.puzzle();
+    m_importDialog->removeFinal();
+}
+
+bool DialogManager::holdsUserInput() const
+{
+    // One that fades out after its answer holds it too: its buttons have yet to run its end.
+    return std::ranges::any_of(std::array{m_calendarDialog, m_tagsDialog, m_deletetagsDialog, m_deleteRatingsDialog,
+                                          m_ratingDialog, m_prizedrawdialog},
+                               isOpen);
+}
+
+bool DialogManager::hasArrivalOpen() const
+{
+    return isOpen(m_noServerDialog) || isOpen(m_importDialog);
+}
+
+void DialogManager::showWaiting()
+{
+    if (m_isMakingRoom || holdsUserInput())
+        return;
+    if (auto request = std::exchange(m_waitingRequest, std::nullopt))
+        showNoServerDialog(std::move(*request));
+    if (const auto puzzle = std::exchange(m_waitingImport, nullptr))
+        showImportDialog(puzzle);
+    if (std::exchange(m_isRatingWaiting, false))
+        showRatingDialog();
+}
+
 void DialogManager::removeOtherDialogs()
 {
+    // What waits is not put up beneath the dialog that is being shown; it shows at the next end.
+    const auto makingRoom = std::exchange(m_isMakingRoom, true);
     // The list holds copies, since an ending dialog has its field cleared.
     for (const DialogPtr& dialog : {m_calendarDialog, m_tagsDialog, m_deletetagsDialog, m_infoDialog,
                                     m_deleteRatingsDialog, m_ratingDialog, m_prizedrawdialog, m_storeRatingDialog}) {
         if (dialog)
             dialog->removeFinal();
     }
+    m_isMakingRoom = makingRoom;
 }
 
 void DialogManager::showReused(const DialogPtr& dialog)
@@ -220,8 +284,9 @@ void DialogManager::finish(DialogPtr& dialog, Fade fade)
 
 void DialogManager::closed(Fade fade)
 {
-    if (const auto puzzle = std::exchange(m_waitingImport, nullptr))
-        showImportDialog(puzzle);
+    showWaiting();
+    if (Dialog* top = topDialog())
+        top->focusInput();
     const bool isDimmerNeeded = openDialogCount() > (isOpen(m_noServerDialog) ? 1 : 0);
     if (!isDimmerNeeded && fade == Fade::AtOnce)
         m_faderSpr->removeAtOnce();

@@ -2,6 +2,7 @@
 
 #include "games/dozudazodUruzez/DozudazodUruzez.h"
 #include "games/dozudazodUruzez/ScreenLayers.h"
+#include "games/dozudazodUruzez/backend/FailedRequest.h"
 #include "games/dozudazodUruzez/shell/Dimmer.h"
 
 namespace dozu {
@@ -22,6 +23,7 @@ public:
     bool holdsOrientation() const;
     double dimmerAlpha() const { return m_faderSpr->alpha(); }
 
+    /// At the first start an import offer that came before it waits for its end.
     void showUserDialog();
     void showTagsDialog() { showReused(m_tagsDialog); }
     void showDeleteTagsDialog() { showReused(m_deletetagsDialog); }
@@ -29,11 +31,13 @@ public:
     void showStoreRatingsDialog();
     void showCalendarDialog();
     void showPrizedrawDialog();
+    /// While a server-unreachable or import dialog is open, as it may be after the prize draw, it waits for its end.
     void showRatingDialog();
-    /// The offer waits for the end of the user-name and the server-unreachable dialog, which it cannot close.
+    /// These two come from outside, so they wait for the end of a dialog that holds the user's input. The offer
+    /// also waits for the user-name and the server-unreachable dialog, which it cannot close.
     void showImportDialog(const std::shared_ptr<APuzzleObject>& puzzle);
-    void showInfoDialog(const APuzzleObject& puzzle);
     void showNoServerDialog(FailedRequest request);
+    void showInfoDialog(const APuzzleObject& puzzle);
 
     void doneReusedDialog() { closed(Fade::Gently); }
     void doneLoadPuzzleDialog() { finish(m_userdialog); }
@@ -49,6 +53,14 @@ private:
     using DialogPtr = std::shared_ptr<Dialog>;
     enum class Fade { Gently, AtOnce };
 
+    /// Takes an open import offer down, to show it again once the user-name dialog has ended.
+    void postponeImportOffer();
+    /// Whether the user is entering something into a dialog that `removeOtherDialogs` would end.
+    bool holdsUserInput() const;
+    /// Whether a dialog is open that came from outside and that the rating dialog must not cover.
+    bool hasArrivalOpen() const;
+    /// Shows what has been waiting, once nothing holds it back.
+    void showWaiting();
     void removeOtherDialogs();
     void showReused(const DialogPtr& dialog);
     void dim(Sprite& parent);
@@ -74,7 +86,10 @@ private:
     DialogPtr m_importDialog;
     DialogPtr m_infoDialog;
     DialogPtr m_noServerDialog;
+    std::optional<FailedRequest> m_waitingRequest;
     std::shared_ptr<APuzzleObject> m_waitingImport;
+    bool m_isRatingWaiting = false;
+    bool m_isMakingRoom = false;
     bool m_hasAskedForStoreRating = false;
 };
 

@@ -21,11 +21,14 @@ FileImports::FileImports(DozudazodUruzez& controller)
 {
     if (MyAD::extContext())
         m_contentLoader.emplace();
-    // The stage holds the files given at launch until the puzzle stores have queued their reads, which therefore never
-    // see the row of an import that is still under way.
-    m_loading = controller.puzzleProvider().listen(ProviderHandler::providersLoaded, [this] {
-        m_invocations = AppShell::myStage().onInvoke([this](const QStringList& arguments) { puzzleImport(arguments); });
-    });
+    m_invocations = AppShell::myStage().onInvoke([this](const QStringList& arguments) { puzzleImport(arguments); });
+    m_loading =
+        controller.puzzleProvider().listen(ProviderHandler::providersLoaded, [this] { writeProvisionalRows(); });
+}
+
+FileImports::~FileImports()
+{
+    writeProvisionalRows();
 }
 
 void FileImports::puzzleImport(const QStringList& arguments)
@@ -44,13 +47,17 @@ void FileImports::puzzleImport(const QStringList& arguments)
 
 void FileImports::awaitLanguage(const APuzzleObject& puzzle, const QString& defaultLanguage)
 {
-    // Should the app end before the answer comes, the next start finds this row. Otherwise it is replaced.
+    // Should the app end before the answer comes, the next start finds this row. Otherwise it is replaced. It is not
+    // written before the puzzle stores have queued their reads, which would take it in as a puzzle of its own.
     const auto provisional = std::make_shared<APuzzleObject>();
     provisional->init(puzzle.fields());
     provisional->setLanguage(defaultLanguage);
-    m_controller.puzzleHandler().insertPuzzleIntoDatabase(provisional);
-
     const QString event = PuzzleImporter::languageEvent(puzzle.id());
+    if (m_haveStoresQueuedTheirReads)
+        m_controller.puzzleHandler().insertPuzzleIntoDatabase(provisional);
+    else
+        m_unwrittenProvisionals[event] = provisional;
+
     m_awaitedEvents[event] =
         m_controller.puzzleImporter().listen(event, [this, event] { puzzelLangDeterminedAfterImport(event); });
 }
@@ -60,9 +67,17 @@ void FileImports::puzzelLangDeterminedAfterImport(const QString& event)
     const auto puzzle = m_controller.puzzleImporter().puzzlesInQueue.extract(event).mapped();
     m_awaitedEvents.erase(event);
     m_controller.showImportDialog(puzzle);
+    m_unwrittenProvisionals.erase(event);
     PuzzleHandler& store = *m_controller.stores().puzzleHandlerOf(puzzle->language());
     store.addPuzzle({puzzle});
     store.insertPuzzleIntoDatabase(puzzle);
+}
+
+void FileImports::writeProvisionalRows()
+{
+    m_haveStoresQueuedTheirReads = true;
+    for (const auto& [event, provisional] : std::exchange(m_unwrittenProvisionals, {}))
+        m_controller.puzzleHandler().insertPuzzleIntoDatabase(provisional);
 }
 
 } // namespace dozu

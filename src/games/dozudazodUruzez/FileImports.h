@@ -10,19 +10,25 @@ namespace dozu {
 /// Takes the files that are opened with the app through the importer into the stores, and offers them for play.
 class FileImports {
 public:
-    /// The stores exist and have not begun to load.
+    /// Takes files from now on, whatever becomes of the stores' reads. The stores and the dialogs exist.
     explicit FileImports(DozudazodUruzez& controller);
+    /// Writes the rows that still wait for the stores' reads, so that the next start finds the imports under way.
+    ~FileImports();
 
 private:
     void puzzleImport(const QStringList& arguments);
     void awaitLanguage(const APuzzleObject& puzzle, const QString& defaultLanguage);
     void puzzelLangDeterminedAfterImport(const QString& event);
+    void writeProvisionalRows();
 
     DozudazodUruzez& m_controller;
     std::optional<ContentLoader> m_contentLoader;
-    Subscription m_loading;
     Subscription m_invocations;
     std::map<QString, Subscription> m_awaitedEvents;
+    /// The rows that keep an import over a kill while its language is asked for, by the event that ends the asking.
+    std::map<QString, std::shared_ptr<APuzzleObject>> m_unwrittenProvisionals;
+    bool m_haveStoresQueuedTheirReads = false;
+    Subscription m_loading;
 };
 
 } // namespace dozu

@@ -20,6 +20,9 @@ public:
 
     bool isOpen() const { return parent() != nullptr; }
 
+    /// Gives the keys to the field that the user writes into, where the dialog has one.
+    virtual void focusInput() {}
+
     /// Leaves the overlay at once, without any button's effect, and calls the controller's done operation.
     void removeFinal();
 

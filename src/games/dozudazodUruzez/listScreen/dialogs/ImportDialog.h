@@ -11,6 +11,7 @@ class ImportDialog : public Dialog {
 public:
     ImportDialog(DozudazodUruzez& controller, std::shared_ptr<APuzzleObject> puzzle);
 
+    const std::shared_ptr<APuzzleObject>& puzzle() const { return m_puzzle; }
     bool gameLaunched() const { return m_gameLaunched; }
 
 private:

@@ -69,10 +69,15 @@ void KeywordDialog::addCheckBoxes()
     m_authora->setStatus(true);
 }
 
+void KeywordDialog::focusInput()
+{
+    m_keywords->field().takeFocus();
+}
+
 void KeywordDialog::shown()
 {
     Dialog::shown();
-    m_keywords->field().takeFocus();
+    focusInput();
 }
 
 } // namespace dozu

@@ -17,6 +17,7 @@ public:
 
     virtual void okay() = 0;
     virtual void cancel() = 0;
+    void focusInput() override;
 
 protected:
     /// `textKey` names the list that holds the title and the explanation.

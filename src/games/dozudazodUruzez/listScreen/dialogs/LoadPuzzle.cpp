@@ -45,10 +45,15 @@ void LoadPuzzle::okay()
     hide();
 }
 
+void LoadPuzzle::focusInput()
+{
+    m_name->field().takeFocus();
+}
+
 void LoadPuzzle::shown()
 {
     Dialog::shown();
-    m_name->field().takeFocus();
+    focusInput();
 }
 
 void LoadPuzzle::done()

@@ -12,6 +12,7 @@ public:
     explicit LoadPuzzle(DozudazodUruzez& controller);
 
     void okay();
+    void focusInput() override;
 
 private:
     void shown() override;

@@ -1,4 +1,5 @@
 #include "games/dozudazodUruzez/backend/BackendHandler.h"
+#include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
 #include "games/dozudazodUruzez/board/SearchTable.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/ImportDialog.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/LoadPuzzle.h"
@@ -15,6 +16,7 @@
 #include "games/dozudazodUruzez/store/Stores.h"
 #include "support/app/DetailLists.h"
 #include "support/app/ShownTexts.h"
+#include "support/stores/PuzzleFiles.h"
 
 #include <gmock/gmock.h>
 
@@ -62,6 +64,26 @@ void fillGrid(AppDriver& app)
 void deleteAllPuzzles(AppDriver& app)
 {
     app.controller().puzzleHandler().bulkDelete(DeleteRule::Kind::All);
+}
+
+/// The catalogue request of a refresh fails once, as it does when the line drops.
+void failARefresh(AppDriver& app)
+{
+    app.backend().fail(endpoint::catalogue, 1);
+    app.controller().updateContent();
+    app.advance(fadeTime);
+}
+
+void openAFile(AppDriver& app)
+{
+    app.openFile(sample::fixturePath("farm.jpz"));
+    app.advance(fadeTime);
+}
+
+template <typename T>
+bool isOnTop(AppDriver& app)
+{
+    return dynamic_cast<T*>(app.find<Dialog>()) != nullptr;
 }
 
 std::vector<double> storedIds(AppDriver& app)
@@ -119,6 +141,8 @@ TEST(Dialogs, AFailedRetryIsOfferedAgainAndCancelEndsTheAsking)
     show(app, &DozudazodUruzez::showCalendarDialog);
     app.controller().updateContent(true);
     app.advance(fadeTime);
+    // The failure waits for the calendar.
+    app.choose("CANCEL");
 
     app.choose("RETRY");
     app.choose("CANCEL");
@@ -151,6 +175,28 @@ TEST(Dialogs, ARatingAndACommentArriveIntactAndOnce)
     const auto& comment = enclosing<ListElementComment>(scrollTo(app, "Q&A = süß\n100%"));
     EXPECT_THAT(shownTexts(comment), testing::Contains(testing::ResultOf(
                                          [](const QString& text) { return text.endsWith(". Ada Solver"); }, true)));
+}
+
+TEST(Dialogs, AFailedRequestWaitsUntilTheRatingIsGiven)
+{
+    AppDriver app;
+    const auto puzzle = app.download(fiveByFive);
+    app.play(puzzle);
+    show(app, &DozudazodUruzez::showRatingDialog);
+    const QRectF stars = app.find<StarsLine>()->boundsIn(nullptr);
+    app.tap({stars.left() + stars.width() * 3.5 / 5, stars.center().y()});
+    enter(app, 0, "Tidy corners");
+    failARefresh(app);
+    EXPECT_TRUE(isOnTop<RatingDialog>(app));
+
+    app.choose("OKAY");
+    EXPECT_EQ(puzzle->myRating(), 4);
+    EXPECT_EQ(puzzle->myComment(), "Tidy corners");
+    const auto ratings = app.backend().requests("writeRating");
+    ASSERT_THAT(ratings, SizeIs(1));
+    EXPECT_EQ(ratings[0].number("score"), 4);
+    EXPECT_THAT(app.backend().requests("writeComment"), SizeIs(1));
+    EXPECT_TRUE(isOnTop<NoServerDialog>(app));
 }
 
 TEST(Dialogs, AFacebookLoginBringsTheCommentField)
@@ -226,8 +272,14 @@ TEST_F(PrizeDraw, KeepsWhatWasTypedWhenAnotherDialogComes)
     app.advance(fadeTime);
     enter(app, 2, "unfinished@");
     app.controller().showImportDialog(app.addPuzzle(sample::puzzleFields(-1)));
+    EXPECT_THAT(app.findAll<Dialog>(), ElementsAre(app.find<PrizedrawDialog>()));
+
+    // The offer waits for the form, and the rating for the offer.
+    app.choose("CANCEL");
     EXPECT_EQ(options().email(), "unfinished@");
     EXPECT_THAT(app.findAll<Dialog>(), ElementsAre(app.find<ImportDialog>()));
+    app.choose("CANCEL");
+    EXPECT_THAT(app.findAll<Dialog>(), ElementsAre(app.find<RatingDialog>()));
 }
 
 TEST_F(PrizeDraw, OpensNoRatingBesideADialogThatComesWhileItFadesOut)
@@ -238,6 +290,108 @@ TEST_F(PrizeDraw, OpensNoRatingBesideADialogThatComesWhileItFadesOut)
     app.controller().showImportDialog(app.addPuzzle(sample::puzzleFields(-1)));
     app.advance(fadeTime);
     EXPECT_THAT(app.findAll<Dialog>(), ElementsAre(app.find<ImportDialog>()));
+}
+
+TEST_F(PrizeDraw, TheRatingFollowsTheServerDialogOfAFailedEntry)
+{
+    fillGrid(app);
+    app.advance(fadeTime);
+    enter(app, 0, "Ada Solver");
+    enter(app, 2, "ada@mail.example");
+    enter(app, 3, "1 Grid Lane\nCrossington AB1 2CD");
+    app.backend().fail("writePrizedraw", 1);
+    app.choose("SUBMIT");
+    app.advance(fadeTime);
+    EXPECT_THAT(app.findAll<Dialog>(), ElementsAre(app.find<NoServerDialog>()));
+
+    app.choose("RETRY");
+    EXPECT_THAT(app.backend().requests("writePrizedraw"), SizeIs(2));
+    EXPECT_THAT(app.findAll<Dialog>(), ElementsAre(app.find<RatingDialog>()));
+}
+
+/// A dialog that holds what the user is entering, with a way to put something into it.
+struct InputDialog {
+    const char* name;
+    std::function<void(AppDriver&)> open;
+};
+
+/// What arrives from outside, and the answer that ends its dialog.
+struct Arrival {
+    const char* name;
+    std::function<void(AppDriver&)> arrive;
+    std::function<bool(AppDriver&)> isShown;
+    const char* answer;
+};
+
+void PrintTo(const Arrival& arrival, std::ostream* out)
+{
+    *out << arrival.name;
+}
+
+class AnInputDialog : public testing::TestWithParam<Arrival> {};
+
+TEST_P(AnInputDialog, OutlastsWhatArrivesFromOutsideWhichShowsAfterIt)
+{
+    const auto showing = [](void (DozudazodUruzez::*operation)()) {
+        return [operation](AppDriver& app) {
+            show(app, operation);
+            if (!app.findAll<FramedInput>().empty())
+                enter(app, 0, "birds");
+        };
+    };
+    const std::vector<InputDialog> dialogs{
+        {"keyword filter", showing(&DozudazodUruzez::showTagsDialog)},
+        {"delete by keywords", showing(&DozudazodUruzez::showDeleteTagsDialog)},
+        {"delete by rating", showing(&DozudazodUruzez::showDeleteRatingsDialog)},
+        {"calendar", showing(&DozudazodUruzez::showCalendarDialog)},
+        {"prize draw",
+         [](AppDriver& app) {
+             app.play(app.download(prizePuzzle));
+             if (app.shows("OKAY"))
+                 app.choose("OKAY");
+             fillGrid(app);
+             app.advance(fadeTime);
+             enter(app, 0, "birds");
+         }},
+    };
+    const Arrival& arrival = GetParam();
+    AppDriver app;
+    for (const InputDialog& input : dialogs) {
+        SCOPED_TRACE(input.name);
+        input.open(app);
+        const Dialog* answered = app.find<Dialog>();
+        arrival.arrive(app);
+        EXPECT_THAT(app.findAll<Dialog>(), ElementsAre(answered));
+        if (const auto fields = app.findAll<FramedInput>(); !fields.empty())
+            EXPECT_EQ(fields.front()->text(), "birds");
+
+        app.choose("CANCEL");
+        app.advance(fadeTime);
+        EXPECT_TRUE(arrival.isShown(app));
+        app.choose(arrival.answer);
+        app.advance(fadeTime);
+        if (app.find<RatingDialog>())
+            app.choose("OKAY");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, AnInputDialog,
+                         testing::Values(Arrival{"FailedRequest", failARefresh, isOnTop<NoServerDialog>, "RETRY"},
+                                         Arrival{"OpenedFile", openAFile, isOnTop<ImportDialog>, "CANCEL"}),
+                         [](const auto& info) { return info.param.name; });
+
+/// The name field gets the keys back from each dialog that can come over it.
+TEST(Dialogs, TheNameFieldHasTheKeysAgainOnceADialogOverItHasGone)
+{
+    AppDriver app({.userName = std::nullopt});
+    app.type("Ada ");
+    failARefresh(app);
+    app.choose("RETRY");
+    app.type("Lov");
+    show(app, &DozudazodUruzez::showStoreRatingsDialog);
+    app.choose("CANCEL");
+    app.type("elace\n");
+    EXPECT_EQ(options().userName(), "Ada Lovelace");
 }
 
 TEST(Dialogs, LongNotesFollowTheFingerCoastAndStopAtTheirEnds)
