@@ -34,6 +34,8 @@ TEST_P(NewUserJourney, PullsPuzzlesInSolvesOneAndSeesItsProgress)
     app.backend().sendRubbish(endpoint::catalogue, 1);
     app.start();
     ASSERT_FALSE(app.shows("Five by Five"));
+    ASSERT_TRUE(app.find<NoServerDialog>()) << "a reply of rubbish is a failed request";
+    app.choose("CANCEL");
 
     app.drag(app.at(450, 300), app.at(450, 600));
     app.advance(2500);

@@ -66,6 +66,7 @@ void BackendHandler::getProviders(bool present)
 
 void BackendHandler::loadedProviders(const QByteArray& body)
 {
+    reply::requireKey(body, "providersFoundNo");
     for (const ProviderFields& provider : reply::decodeProviders(body))
         ReplyIntake(*m_stores).processProvider(provider);
     m_delegate.resortProviderList();
@@ -92,8 +93,13 @@ void BackendHandler::getNewPuzzles(const QString& language, double from, double 
         addDownloadFilters(request.add("stampBegin", from).add("stampEnd", to));
     else
         request.add("providerBest", onlyThisProvider);
-    m_checkServerQueue.send(
-        {request, [this](const QByteArray& body) { m_downloader->loadedList(reply::decodeCatalogue(body)); }});
+    m_checkServerQueue.send({request, [this](const QByteArray& body) { loadedList(body); }});
+}
+
+void BackendHandler::loadedList(const QByteArray& body)
+{
+    reply::requireKey(body, "puzzlesFoundNo");
+    m_downloader->loadedList(reply::decodeCatalogue(body));
 }
 
 void BackendHandler::addDownloadFilters(BackendRequest& request) const

@@ -78,6 +78,7 @@ public:
 
 private:
     void loadedProviders(const QByteArray& body);
+    void loadedList(const QByteArray& body);
     void loadedScores(const QByteArray& body);
     void loadedComments(const QByteArray& body);
     void loadedProvidersUpdate(const QByteArray& body);

@@ -25,9 +25,12 @@ void PuzzleDownloader::loadedList(const reply::Catalogue& catalogue)
 
     const int sizeBefore = m_queue.size();
     for (const double id : catalogue.ids) {
-        if (!store.gotThisPuzzleAlready(id))
+        if (const auto stored = store.getExistantPuzzle(id))
+            m_watermarks.noteStored(store, *stored);
+        else
             m_queue.add(catalogue.language, id);
     }
+    m_watermarks.moveWhereDone();
     if (m_queue.size() == sizeBefore)
         m_events.dispatchEvent(BackendEvent::loadedRecent);
 
@@ -58,7 +61,7 @@ void PuzzleDownloader::download(const BackendRequest& request, std::function<voi
 {
     const auto onReply = [this, onStored = std::move(onStored)](const QByteArray& body) {
         const reply::Puzzles puzzles = reply::decodePuzzles(body);
-        m_intake.processPuzzles(puzzles);
+        m_intake.processPuzzles(puzzles, m_watermarks);
         --m_requestsInFlight;
         onStored(puzzles);
     };
@@ -88,6 +91,7 @@ void PuzzleDownloader::loadedPuzzlesAll(const reply::Puzzles& puzzles, const std
             showProgress();
         }
     }
+    m_watermarks.moveWhereDone();
     if (std::ranges::find_first_of(answeredIds, requestedIds) == answeredIds.end()) {
         qWarning() << "A reply brought none of the" << requestedIds.size() << "puzzles asked for";
         loaderError2Puz();

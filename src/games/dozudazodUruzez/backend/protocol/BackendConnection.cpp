@@ -1,7 +1,7 @@
 #include "games/dozudazodUruzez/backend/protocol/BackendConnection.h"
 
 #include "BuildSettings.h"
-#include "platform/codec/DecodeError.h"
+#include "games/dozudazodUruzez/backend/protocol/FormReply.h"
 #include "platform/time/Clock.h"
 
 #include <QDebug>
@@ -20,6 +20,10 @@ void deliver(const QString& path, const HttpReply& reply, const BackendConnectio
     try {
         if (handlers.onReply)
             handlers.onReply(reply.body);
+    } catch (const ForeignReply& error) {
+        qWarning().noquote() << "The reply to" << path << "is none of the backend's:" << error.what();
+        if (handlers.onFailure)
+            handlers.onFailure();
     } catch (const DecodeError& error) {
         qWarning().noquote() << "The reply to" << path << "was refused:" << error.what();
         if (handlers.onBadReply)

@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-/// The backend's replies as checked values. The decoders touch no store and throw `DecodeError` for a body that is
+/// The backend's replies as checked values. The decoders touch no store and throw `ForeignReply` for a body that is
 /// no form. Every number that comes out is finite, and an entry that makes no sense is logged and left out.
 namespace dozu::reply {
 
@@ -67,6 +67,9 @@ struct Comments {
     QString puzzleId;
     std::vector<PuzzleComment> comments;
 };
+
+/// Throws `ForeignReply` unless the body is a form that holds the key which every reply of its kind has.
+void requireKey(const QByteArray& body, const char* key);
 
 Catalogue decodeCatalogue(const QByteArray& body);
 std::vector<ProviderFields> decodeProviders(const QByteArray& body);
