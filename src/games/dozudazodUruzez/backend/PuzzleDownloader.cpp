@@ -60,6 +60,7 @@ void PuzzleDownloader::loadAllPuzzles()
 void PuzzleDownloader::download(const BackendRequest& request, std::function<void(const reply::Puzzles&)> onStored)
 {
     const auto onReply = [this, onStored = std::move(onStored)](const QByteArray& body) {
+        reply::requireKey(body, "language");
         const reply::Puzzles puzzles = reply::decodePuzzles(body);
         m_intake.processPuzzles(puzzles, m_watermarks);
         --m_requestsInFlight;

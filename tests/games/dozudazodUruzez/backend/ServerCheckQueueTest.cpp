@@ -58,7 +58,9 @@ TEST_F(ServerCheckQueueTest, RubbishInsteadOfACatalogueOrConstructorListIsOffere
     }
 
     // A batch keeps its own budget of retries.
-    server.sendRubbish(endpoint::puzzles, 2);
+    server.clearRequests();
+    server.sendRubbish(endpoint::puzzles, 1);
+    server.answerWith(endpoint::puzzles, portal, 1);
     EXPECT_THAT(refresh("DE"), testing::Contains("puzzlesUpdated"));
     EXPECT_NE(puzzle(201, "DE"), nullptr);
     EXPECT_EQ(server.requests(endpoint::puzzles).size(), 3U);
