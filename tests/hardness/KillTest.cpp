@@ -95,10 +95,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Kills, testing::Range(0, series));
 
 constexpr int largeCatalogue = 1500;
 
-/// The ids that the backend lists for a catalogue request, from content of its own.
-QStringList catalogueFor(const dev::Request& request)
+/// The ids that the backend lists for a catalogue request, from content of its own that was made at the same time.
+QStringList catalogueFor(const dev::Request& request, dev::Service& twin)
 {
-    const auto body = dev::Service(Clock::now(), largeCatalogue).answer(request, Clock::now());
+    const auto body = twin.answer(request, Clock::now());
     QStringList ids;
     for (const double id : reply::decodeCatalogue(body.value()).ids)
         ids.append(QString::number(id, 'f', 0));
@@ -111,6 +111,7 @@ class DownloadKills : public testing::TestWithParam<int> {};
 TEST_P(DownloadKills, TheNextStartStoresEveryPuzzleOfTheCatalogue)
 {
     const dev::DevBackend backend({.puzzles = largeCatalogue});
+    dev::Service twin(Clock::now(), largeCatalogue);
     const QTemporaryDir data;
     const QStringList arguments{"--backend", backend.url().toString(), "--data-dir", data.path()};
     {
@@ -122,7 +123,7 @@ TEST_P(DownloadKills, TheNextStartStoresEveryPuzzleOfTheCatalogue)
         app.kill();
         app.waitForExit();
     }
-    const QStringList catalogue = catalogueFor(backend.requests(endpoint::catalogue).front());
+    const QStringList catalogue = catalogueFor(backend.requests(endpoint::catalogue).front(), twin);
     const QString stored = "SELECT count(*) FROM puzzles WHERE puzzleId IN (" + catalogue.join(',') + ")";
     ASSERT_GT(catalogue.size(), 2 * DownloadQueue::largestBatch);
     ASSERT_LT(askCopyOf(data.path(), stored).toInt(), catalogue.size()) << "The kill came after the download";
