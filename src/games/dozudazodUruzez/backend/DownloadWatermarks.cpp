@@ -1,5 +1,6 @@
 #include "games/dozudazodUruzez/backend/DownloadWatermarks.h"
 
+#include "games/dozudazodUruzez/model/APuzzleObject.h"
 #include "games/dozudazodUruzez/store/Stores.h"
 
 #include <QDebug>
@@ -15,14 +16,19 @@ DownloadWatermarks::DownloadWatermarks(Stores& stores, const DownloadQueue& queu
 void DownloadWatermarks::insertPuzzle(PuzzleHandler& store, const std::shared_ptr<APuzzleObject>& puzzle)
 {
     const QString& language = store.myLanguage();
-    ++reachPast(language, *puzzle).writesPending;
+    ++reachPast(language, puzzle->publishDate() + 1).writesPending;
     m_writes +=
         store.insertPuzzleIntoDatabase(puzzle, [this, language](bool isStored) { written(language, isStored); });
 }
 
 void DownloadWatermarks::noteStored(const PuzzleHandler& store, const APuzzleObject& puzzle)
 {
-    reachPast(store.myLanguage(), puzzle);
+    reachPast(store.myLanguage(), puzzle.publishDate() + 1);
+}
+
+void DownloadWatermarks::noteRefused(const QString& language, double until)
+{
+    reachPast(language, until);
 }
 
 void DownloadWatermarks::moveWhereDone()
@@ -31,10 +37,10 @@ void DownloadWatermarks::moveWhereDone()
         moveIfDone(language, reach);
 }
 
-DownloadWatermarks::Reach& DownloadWatermarks::reachPast(const QString& language, const APuzzleObject& puzzle)
+DownloadWatermarks::Reach& DownloadWatermarks::reachPast(const QString& language, double time)
 {
     Reach& reach = m_reaches[language];
-    reach.newest = std::max(reach.newest, puzzle.publishDate() + 1);
+    reach.newest = std::max(reach.newest, time);
     return reach;
 }
 

@@ -23,20 +23,22 @@ public:
     void insertPuzzle(PuzzleHandler& store, const std::shared_ptr<APuzzleObject>& puzzle);
     /// For a puzzle that a catalogue names and the store holds already.
     void noteStored(const PuzzleHandler& store, const APuzzleObject& puzzle);
+    /// For puzzles that a reply brought and that cannot be played: asking for them again would bring the same.
+    void noteRefused(const QString& language, double until);
 
     /// To be called whenever the queue has shrunk.
     void moveWhereDone();
 
 private:
     struct Reach {
-        /// Just past the newest puzzle written or noted.
+        /// Just past the newest puzzle written, noted or refused.
         double newest = 0;
         int writesPending = 0;
         /// Set for the rest of the run once a row did not reach the file.
         bool hasLostRow = false;
     };
 
-    Reach& reachPast(const QString& language, const APuzzleObject& puzzle);
+    Reach& reachPast(const QString& language, double time);
     void written(const QString& language, bool isStored);
     void moveIfDone(const QString& language, const Reach& reach);
 

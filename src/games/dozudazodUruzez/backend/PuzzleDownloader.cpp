@@ -63,6 +63,7 @@ void PuzzleDownloader::download(const BackendRequest& request, std::function<voi
         reply::requireKey(body, "language");
         const reply::Puzzles puzzles = reply::decodePuzzles(body);
         m_intake.processPuzzles(puzzles, m_watermarks);
+        m_watermarks.noteRefused(puzzles.language, puzzles.refusedUntil);
         --m_requestsInFlight;
         onStored(puzzles);
     };

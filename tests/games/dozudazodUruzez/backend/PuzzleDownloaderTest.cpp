@@ -28,17 +28,19 @@ struct BatchEntry {
     QString xml = onePlayableSquare;
     int width = 1;
     int height = 1;
+    double publishDate = 5;
 };
 
 QByteArray batchOf(const std::vector<BatchEntry>& entries)
 {
     QByteArray body = "language=EN";
     for (int index = 0; const BatchEntry& entry : entries) {
-        body += QString("&puzzle%1id=%2&puzzle%1width=%3&puzzle%1height=%4&puzzle%1publishDate=5&provider%1id=1")
+        body += QString("&puzzle%1id=%2&puzzle%1width=%3&puzzle%1height=%4&puzzle%1publishDate=%5&provider%1id=1")
                     .arg(index)
                     .arg(entry.id)
                     .arg(entry.width)
                     .arg(entry.height)
+                    .arg(numberText(entry.publishDate))
                     .toUtf8();
         body += QString("&puzzle%1xml=").arg(index++).toUtf8() + QUrl::toPercentEncoding(entry.xml);
     }
@@ -184,15 +186,20 @@ TEST_F(PuzzleDownloaderTest, OnlyPuzzlesThatAGameCanBeBuiltFromAreStored)
          .width = 2,
          .height = 2},
         {.id = 106, .xml = grid, .width = 3, .height = 2},
-        {.id = 107, .xml = grid, .width = 2, .height = 9},
+        {.id = 107, .xml = grid, .width = 2, .height = 9, .publishDate = StoreDriver::startTime},
         {.id = 108, .xml = grid, .width = 2, .height = 2},
     };
-    server.answerWith(endpoint::catalogue, catalogueOf({101, 102, 103, 104, 105, 106, 107, 108}));
+    server.answerWith(endpoint::catalogue, catalogueOf({101, 102, 103, 104, 105, 106, 107, 108}), 1);
     server.answerWith(endpoint::puzzles, batchOf(batch), 1);
     EXPECT_EQ(refresh(), finished);
     EXPECT_EQ(storedIds(), QStringList({"101", "108"}));
-    EXPECT_EQ(batchesSent(), 1U) << "a refused puzzle is not asked for again";
+    EXPECT_EQ(batchesSent(), 1U);
     EXPECT_EQ(screens.progress.last(), "8/8");
+
+    EXPECT_EQ(store.puzzles().lastUpdate(), StoreDriver::startTime + 1) << "a refused puzzle is not asked for again";
+    client.getNewPuzzles("EN", store.puzzles().lastUpdate(), Clock::now());
+    EXPECT_EQ(settle(), QStringList("loadedRecent"));
+    EXPECT_EQ(batchesSent(), 1U);
 }
 
 TEST_F(PuzzleDownloaderTest, ADownloadCutOffIsFinishedByTheNextStartFromWhereItWasStored)

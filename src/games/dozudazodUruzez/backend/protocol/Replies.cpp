@@ -264,8 +264,11 @@ Puzzles decodePuzzles(const QByteArray& body)
         if (tryEntry("puzzle", index,
                      [&] { puzzles.entries.push_back(readPuzzleEntry(form, index, puzzles.language)); }))
             continue;
-        if (const auto id = readId(form.entry("puzzle", index), "id"))
+        const FormReply refused = form.entry("puzzle", index);
+        if (const auto id = readId(refused, "id"))
             puzzles.refusedIds.push_back(*id);
+        if (const auto date = readTime(refused, "publishDate"))
+            puzzles.refusedUntil = std::max(puzzles.refusedUntil, *date + 1);
     }
     return puzzles;
 }

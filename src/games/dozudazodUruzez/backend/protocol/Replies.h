@@ -56,6 +56,7 @@ struct Puzzles {
     QString language;
     std::vector<PuzzleEntry> entries;
     std::vector<double> refusedIds; ///< Of the entries that were left out.
+    double refusedUntil = 0;        ///< Just past the newest of them that states a date.
 };
 
 struct Scores {
