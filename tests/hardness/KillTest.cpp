@@ -1,7 +1,14 @@
+#include "dev-backend/DevBackend.h"
+#include "dev-backend/Service.h"
+#include "games/dozudazodUruzez/backend/DownloadQueue.h"
+#include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
+#include "games/dozudazodUruzez/backend/protocol/Replies.h"
 #include "games/dozudazodUruzez/model/PuzzleState.h"
-#include "hardness/ChildProgram.h"
+#include "hardness/AppDatabase.h"
 #include "hardness/storeWriter/Writer.h"
+#include "platform/events/EventLoop.h"
 #include "platform/sql/Database.h"
+#include "platform/time/Clock.h"
 
 #include <gmock/gmock.h>
 
@@ -85,6 +92,50 @@ TEST_P(Kills, LeaveEveryRowInItsOldOrItsNewState)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Kills, testing::Range(0, series));
+
+constexpr int largeCatalogue = 1500;
+
+/// The ids that the backend lists for a catalogue request, from content of its own that was made at the same time.
+QStringList catalogueFor(const dev::Request& request, dev::Service& twin)
+{
+    const auto body = twin.answer(request, Clock::now());
+    QStringList ids;
+    for (const double id : reply::decodeCatalogue(body.value()).ids)
+        ids.append(QString::number(id, 'f', 0));
+    return ids;
+}
+
+/// Milliseconds from the first batch request to the kill.
+class DownloadKills : public testing::TestWithParam<int> {};
+
+TEST_P(DownloadKills, TheNextStartStoresEveryPuzzleOfTheCatalogue)
+{
+    const dev::DevBackend backend({.puzzles = largeCatalogue});
+    dev::Service twin(Clock::now(), largeCatalogue);
+    const QTemporaryDir data;
+    const QStringList arguments{"--backend", backend.url().toString(), "--data-dir", data.path()};
+    {
+        ChildProgram app("dozudazod-uruzez", arguments);
+        ASSERT_TRUE(EventLoop::runUntil([&] { return !backend.requests(endpoint::puzzles).empty(); },
+                                        std::chrono::milliseconds(ChildProgram::patience)))
+            << app.readAllStandardError().toStdString();
+        std::this_thread::sleep_for(std::chrono::milliseconds(GetParam()));
+        app.kill();
+        app.waitForExit();
+    }
+    const QStringList catalogue = catalogueFor(backend.requests(endpoint::catalogue).front(), twin);
+    const QString stored = "SELECT count(*) FROM puzzles WHERE puzzleId IN (" + catalogue.join(',') + ")";
+    ASSERT_GT(catalogue.size(), 2 * DownloadQueue::largestBatch);
+    ASSERT_LT(askCopyOf(data.path(), stored).toInt(), catalogue.size()) << "The kill came after the download";
+
+    ChildProgram app("dozudazod-uruzez", arguments);
+    EXPECT_TRUE(comesToAnswer(data.path(), stored, QByteArray::number(catalogue.size())))
+        << askCopyOf(data.path(), stored).toStdString() << " of " << catalogue.size();
+    app.terminate();
+    EXPECT_EQ(app.waitForExit(), 0) << app.readAllStandardError().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, DownloadKills, testing::Values(0, 300));
 
 } // namespace
 } // namespace dozu

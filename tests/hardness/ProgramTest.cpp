@@ -1,16 +1,11 @@
-#include "BuildSettings.h"
-#include "hardness/ChildProgram.h"
+#include "hardness/AppDatabase.h"
 #include "platform/events/EventLoop.h"
-#include "platform/sql/SqlConnection.h"
 #include "support/app/AppDriver.h"
 #include "support/stores/PuzzleFiles.h"
-
-#include <QDeadlineTimer>
 
 #include <gmock/gmock.h>
 
 #include <csignal>
-#include <thread>
 
 namespace dozu {
 namespace {
@@ -36,24 +31,6 @@ void expectRefusal(const QStringList& arguments, int exitCode, const char* reaso
     const QByteArray said = app.readAllStandardError();
     EXPECT_THAT(said.toStdString(), testing::HasSubstr(reason));
     EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
-}
-
-/// Waits until the SQLCipher shell gives this answer. It reads a copy, so that it never locks the app out.
-bool comesToAnswer(const QString& dataFolder, const QString& query, const QByteArray& answer)
-{
-    const QString key = generateDatabaseKey(settings::databasePassword).toHex();
-    for (const QDeadlineTimer deadline(ChildProgram::patience); !deadline.hasExpired();) {
-        const QTemporaryDir folder;
-        const QString copy = folder.filePath("copy.db");
-        QFile::copy(dataFolder + "/myDB.db", copy);
-        QProcess shell;
-        shell.start("sqlcipher", {copy, "PRAGMA key = '" + key + "'; PRAGMA cipher_page_size = 1024; " + query});
-        shell.waitForFinished();
-        if (shell.readAllStandardOutput().trimmed() == answer)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
 }
 
 TEST(Program, KeepsAnOpenedFileAcrossSignalsAndRestarts)

@@ -30,10 +30,15 @@ class NewUserJourney : public testing::TestWithParam<Screen> {};
 
 TEST_P(NewUserJourney, PullsPuzzlesInSolvesOneAndSeesItsProgress)
 {
-    AppDriver app({.screen = GetParam(), .starts = false});
+    AppDriver app({.screen = GetParam(), .userName = std::nullopt, .starts = false});
     app.backend().sendRubbish(endpoint::catalogue, 1);
     app.start();
     ASSERT_FALSE(app.shows("Five by Five"));
+    ASSERT_TRUE(app.find<NoServerDialog>()) << "a reply of rubbish is a failed request";
+    app.choose("CANCEL");
+    // The name field has the keys again once the dialog over it has gone.
+    app.type("Ada Solver\n");
+    app.advance(1000);
 
     app.drag(app.at(450, 300), app.at(450, 600));
     app.advance(2500);

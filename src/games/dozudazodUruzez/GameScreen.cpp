@@ -132,7 +132,7 @@ void GameScreen::switchClueScreen()
 
 void GameScreen::readPuzzle(const QString& xml)
 {
-    m_document = decodeXML(xml);
+    m_document = decodePlayable(xml);
     for (WordList* words : {&m_document.wordsAcross, &m_document.wordsDown})
         std::ranges::stable_sort(*words, {}, [](const auto& word) { return word->no(); });
 }

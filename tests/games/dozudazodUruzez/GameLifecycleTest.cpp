@@ -150,10 +150,13 @@ TEST_F(GameLifecycleTest, TurnsOnlyWhileTheGameOrItsResultsAreShown)
 
 TEST_F(GameLifecycleTest, ReturnsToTheListWhenAGameCannotBeOpened)
 {
-    auto broken = sample::puzzleFields(9002);
-    broken.xml = R"(<dozudazodUruzez width="0" height="3"/>)";
-    app.play(app.addPuzzle(broken));
-    expectUsableList();
+    for (const char* xml :
+         {R"(<dozudazodUruzez width="0" height="3"/>)", R"(<dozudazodUruzez width="3" height="3"/>)"}) {
+        auto broken = sample::puzzleFields(9002);
+        broken.xml = xml;
+        app.play(app.addPuzzle(broken));
+        expectUsableList();
+    }
 
     app.play(puzzle);
     app.controller().showListScreen();

@@ -61,8 +61,9 @@ void BackendHandler::getProviders(bool present)
     BackendRequest request(endpoint::providers);
     if (const auto id = present ? m_delegate.shownProviderId() : std::nullopt)
         request.add("providerID", *id);
-    m_checkServerQueue.send(
-        {request, {reply::decodeProviders, [this](const auto& providers) { loadedProviders(providers); }}});
+    m_checkServerQueue.send({request,
+                             {reply::requiringKey("providersFoundNo", reply::decodeProviders),
+                              [this](const auto& providers) { loadedProviders(providers); }}});
 }
 
 void BackendHandler::loadedProviders(const std::vector<ProviderFields>& providers)
@@ -94,9 +95,9 @@ void BackendHandler::getNewPuzzles(const QString& language, double from, double 
         addDownloadFilters(request.add("stampBegin", from).add("stampEnd", to));
     else
         request.add("providerBest", onlyThisProvider);
-    m_checkServerQueue.send({request, {reply::decodeCatalogue, [this](const reply::Catalogue& catalogue) {
-                                           m_downloader->loadedList(catalogue);
-                                       }}});
+    m_checkServerQueue.send({request,
+                             {reply::requiringKey("puzzlesFoundNo", reply::decodeCatalogue),
+                              [this](const reply::Catalogue& catalogue) { m_downloader->loadedList(catalogue); }}});
 }
 
 void BackendHandler::addDownloadFilters(BackendRequest& request) const

@@ -17,6 +17,11 @@ bool DownloadQueue::remove(double id)
     return m_ids.erase(id) > 0 && std::erase_if(m_loadedlists, [id](const Entry& entry) { return entry.id == id; }) > 0;
 }
 
+bool DownloadQueue::holds(const QString& language) const
+{
+    return std::ranges::any_of(m_loadedlists, [&](const Entry& entry) { return entry.language == language; });
+}
+
 DownloadQueue::Batch DownloadQueue::nextBatch() const
 {
     if (isEmpty())

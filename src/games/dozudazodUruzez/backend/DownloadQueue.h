@@ -22,6 +22,7 @@ public:
     bool remove(double id);
 
     bool isEmpty() const { return m_loadedlists.empty(); }
+    bool holds(const QString& language) const;
     int size() const { return static_cast<int>(m_loadedlists.size()); }
 
     /// Of the newest 25 entries those in the language of the very newest, newest first. They stay queued.

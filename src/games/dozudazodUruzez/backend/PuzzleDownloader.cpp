@@ -25,9 +25,12 @@ void PuzzleDownloader::loadedList(const reply::Catalogue& catalogue)
 
     const int sizeBefore = m_queue.size();
     for (const double id : catalogue.ids) {
-        if (!store.gotThisPuzzleAlready(id))
+        if (const auto stored = store.getExistantPuzzle(id))
+            m_watermarks.noteStored(store, *stored);
+        else
             m_queue.add(catalogue.language, id);
     }
+    m_watermarks.moveWhereDone();
     if (m_queue.size() == sizeBefore)
         m_events.dispatchEvent(BackendEvent::loadedRecent);
 
@@ -57,7 +60,8 @@ void PuzzleDownloader::loadAllPuzzles()
 void PuzzleDownloader::download(const BackendRequest& request, std::function<void(const reply::Puzzles&)> onStored)
 {
     const auto takeIn = [this, onStored = std::move(onStored)](const reply::Puzzles& puzzles) {
-        m_intake.processPuzzles(puzzles);
+        m_intake.processPuzzles(puzzles, m_watermarks);
+        m_watermarks.noteRefused(puzzles.language, puzzles.refusedUntil);
         --m_requestsInFlight;
         onStored(puzzles);
     };
@@ -71,7 +75,8 @@ void PuzzleDownloader::download(const BackendRequest& request, std::function<voi
         stopIfIdle();
     };
     ++m_requestsInFlight;
-    m_connection.send(request, {{reply::decodePuzzles, takeIn}, onFailure, onBadReply});
+    m_connection.send(request,
+                      {{reply::requiringKey("language", reply::decodePuzzles), takeIn}, onFailure, onBadReply});
 }
 
 void PuzzleDownloader::loadedPuzzlesAll(const reply::Puzzles& puzzles, const std::vector<double>& requestedIds)
@@ -87,6 +92,7 @@ void PuzzleDownloader::loadedPuzzlesAll(const reply::Puzzles& puzzles, const std
             showProgress();
         }
     }
+    m_watermarks.moveWhereDone();
     if (std::ranges::find_first_of(answeredIds, requestedIds) == answeredIds.end()) {
         qWarning() << "A reply brought none of the" << requestedIds.size() << "puzzles asked for";
         loaderError2Puz();

@@ -2,6 +2,7 @@
 
 #include "games/dozudazodUruzez/backend/BackendDelegate.h"
 #include "games/dozudazodUruzez/backend/DownloadQueue.h"
+#include "games/dozudazodUruzez/backend/DownloadWatermarks.h"
 #include "games/dozudazodUruzez/backend/ReplyIntake.h"
 #include "games/dozudazodUruzez/backend/protocol/BackendConnection.h"
 #include "platform/events/EventDispatcher.h"
@@ -38,6 +39,7 @@ private:
     BackendDelegate& m_delegate;
     EventDispatcher& m_events;
     DownloadQueue m_queue;
+    DownloadWatermarks m_watermarks{m_intake.stores(), m_queue};
     int m_requestsInFlight = 0;
     int m_totalPuzzlesNo = 0;
     int m_downloadedPuzzlesNo = 0;

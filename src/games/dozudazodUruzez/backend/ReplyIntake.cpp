@@ -1,5 +1,6 @@
 #include "games/dozudazodUruzez/backend/ReplyIntake.h"
 
+#include "games/dozudazodUruzez/backend/DownloadWatermarks.h"
 #include "games/dozudazodUruzez/store/Stores.h"
 #include "platform/codec/DecodeError.h"
 #include "platform/time/Clock.h"
@@ -87,16 +88,11 @@ void ReplyIntake::processProviderUpdate(const reply::ProviderStatistics& statist
         update(*provider, statistics);
 }
 
-void ReplyIntake::processPuzzles(const reply::Puzzles& puzzles) const
+void ReplyIntake::processPuzzles(const reply::Puzzles& puzzles, DownloadWatermarks& watermarks) const
 {
     PuzzleHandler& store = storeOf(puzzles.language);
-    double watermark = store.lastUpdate();
-    for (const reply::PuzzleEntry& entry : puzzles.entries) {
-        processPuzzle(entry, store);
-        watermark = std::max(watermark, entry.puzzle.publishDate + 1);
-    }
-    if (watermark > store.lastUpdate())
-        store.updateDownloadDate(watermark);
+    for (const reply::PuzzleEntry& entry : puzzles.entries)
+        processPuzzle(entry, store, watermarks);
 }
 
 void ReplyIntake::processPuzzleUpdates(const reply::PuzzleUpdates& updates) const
@@ -108,7 +104,7 @@ void ReplyIntake::processPuzzleUpdates(const reply::PuzzleUpdates& updates) cons
     }
 }
 
-void ReplyIntake::processPuzzle(reply::PuzzleEntry entry, PuzzleHandler& store) const
+void ReplyIntake::processPuzzle(reply::PuzzleEntry entry, PuzzleHandler& store, DownloadWatermarks& watermarks) const
 {
     PuzzleFields& fields = entry.puzzle;
     if (!entry.provider.languages.contains(fields.language))
@@ -125,7 +121,7 @@ void ReplyIntake::processPuzzle(reply::PuzzleEntry entry, PuzzleHandler& store) 
     puzzle->init(std::move(fields));
     if (!stored)
         store.addSinglePuzzleNoResort(puzzle);
-    store.insertPuzzleIntoDatabase(puzzle);
+    watermarks.insertPuzzle(store, puzzle);
 }
 
 std::shared_ptr<APrizedrawObject> ReplyIntake::findOrAddDraw(const PrizedrawFields& fields) const

@@ -4,6 +4,7 @@
 
 namespace dozu {
 
+class DownloadWatermarks;
 class PuzzleHandler;
 class Stores;
 
@@ -13,18 +14,21 @@ class ReplyIntake {
 public:
     explicit ReplyIntake(Stores& stores);
 
+    Stores& stores() const { return m_stores; }
+
     /// Throws `DecodeError` for a language without a store.
     PuzzleHandler& storeOf(const QString& language) const;
 
     std::shared_ptr<PuzzleProvider> processProvider(ProviderFields fields) const;
     void processProviderUpdate(const reply::ProviderStatistics& statistics) const;
 
-    /// Both throw `DecodeError` for a language without a store, before anything is changed.
-    void processPuzzles(const reply::Puzzles& puzzles) const;
+    /// Both throw `DecodeError` for a language without a store, before anything is changed. The puzzles' rows are
+    /// written through `watermarks`, which moves the language's watermark once they are stored.
+    void processPuzzles(const reply::Puzzles& puzzles, DownloadWatermarks& watermarks) const;
     void processPuzzleUpdates(const reply::PuzzleUpdates& updates) const;
 
 private:
-    void processPuzzle(reply::PuzzleEntry entry, PuzzleHandler& store) const;
+    void processPuzzle(reply::PuzzleEntry entry, PuzzleHandler& store, DownloadWatermarks& watermarks) const;
     std::shared_ptr<APrizedrawObject> findOrAddDraw(const PrizedrawFields& fields) const;
 
     Stores& m_stores;

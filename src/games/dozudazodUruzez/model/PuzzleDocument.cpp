@@ -8,9 +8,12 @@
 
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace dozu {
 namespace {
+
+constexpr std::string_view rootName = "dozudazodUruzez";
 
 /// 0 when the attribute is missing or no number. Huge values are cut down so that sums of them stay in range.
 double numberOf(pugi::xml_node element, const char* name)
@@ -117,7 +120,19 @@ int PuzzleDocument::checkSolutionKeyCoord(int x, int y) const
 
 PuzzleDocument decodeXML(const QString& xml)
 {
-    return DocumentReader().read(xml::parse(xml).document_element());
+    const pugi::xml_document document = xml::parse(xml);
+    const pugi::xml_node root = document.document_element();
+    if (std::string_view(root.name()) != rootName)
+        throw DecodeError(QString("The document's root is %1, not a puzzle").arg(root.name()));
+    return DocumentReader().read(root);
+}
+
+PuzzleDocument decodePlayable(const QString& xml)
+{
+    PuzzleDocument puzzle = decodeXML(xml);
+    if (puzzle.wordsAcross.empty() && puzzle.wordsDown.empty())
+        throw DecodeError("The puzzle has no word to play");
+    return puzzle;
 }
 
 } // namespace dozu

@@ -49,7 +49,10 @@ struct PuzzleDocument {
     bool checknytcirclesCoord(int x, int y) const { return circles.contains({x, y}); }
 };
 
-/// Throws `DecodeError` when the text is no XML, a side is outside 1 to 255 or a word leaves the grid.
+/// Throws `DecodeError` when the text is no puzzle XML, a side is outside 1 to 255 or a word leaves the grid.
 PuzzleDocument decodeXML(const QString& xml);
+
+/// What a game is built from: `decodeXML`, which also throws when there is no word to play.
+PuzzleDocument decodePlayable(const QString& xml);
 
 } // namespace dozu

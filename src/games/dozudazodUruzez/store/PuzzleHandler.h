@@ -27,6 +27,13 @@ public:
     {
         m_allLoadedPuzzles.writeRow(*puzzle);
     }
+    /// Tells once the row is in the file, or that it is not.
+    Subscription insertPuzzleIntoDatabase(const std::shared_ptr<APuzzleObject>& puzzle,
+                                          std::function<void(bool isStored)> onWritten)
+    {
+        return m_allLoadedPuzzles.writeRow(
+            *puzzle, [onWritten = std::move(onWritten)](const SqlResult& result) { onWritten(!result.error); });
+    }
 
     const PuzzleList& getAllLoadedPuzzles() const { return m_allLoadedPuzzles.all(); }
     bool gotThisPuzzleAlready(double id) const { return m_allLoadedPuzzles.find(id) != nullptr; }

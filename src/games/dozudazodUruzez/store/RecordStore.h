@@ -54,6 +54,10 @@ public:
     }
 
     void writeRow(const R& record) { m_connection.execute(m_table.writeRecord(record.fields())); }
+    Subscription writeRow(const R& record, SqlConnection::ResultHandler onResult)
+    {
+        return m_connection.execute(m_table.writeRecord(record.fields()), std::move(onResult));
+    }
 
     /// New records for the rows that decode; the others are logged.
     Records decode(const SqlResult& result) const

@@ -1,6 +1,8 @@
 #include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
 #include "support/stores/BackendDriver.h"
 
+#include <QUrl>
+
 #include <gmock/gmock.h>
 
 namespace dozu {
@@ -17,13 +19,37 @@ QByteArray catalogueOf(const std::vector<int>& ids)
     return body.toUtf8();
 }
 
-QByteArray batchOf(int id, const QString& xml = "<dozudazodUruzez/>")
+const QString onePlayableSquare =
+    R"(<dozudazodUruzez width="1" height="1"><across><word x="0" y="0" no="1" info="" length="1">A</word></across>)"
+    "</dozudazodUruzez>";
+
+struct BatchEntry {
+    int id = 0;
+    QString xml = onePlayableSquare;
+    int width = 1;
+    int height = 1;
+    double publishDate = 5;
+};
+
+QByteArray batchOf(const std::vector<BatchEntry>& entries)
 {
-    return QString("language=EN&puzzle0id=%1&puzzle0xml=%2&puzzle0width=1&puzzle0height=1&puzzle0publishDate=5&"
-                   "provider0id=1")
-        .arg(id)
-        .arg(xml)
-        .toUtf8();
+    QByteArray body = "language=EN";
+    for (int index = 0; const BatchEntry& entry : entries) {
+        body += QString("&puzzle%1id=%2&puzzle%1width=%3&puzzle%1height=%4&puzzle%1publishDate=%5&provider%1id=1")
+                    .arg(index)
+                    .arg(entry.id)
+                    .arg(entry.width)
+                    .arg(entry.height)
+                    .arg(numberText(entry.publishDate))
+                    .toUtf8();
+        body += QString("&puzzle%1xml=").arg(index++).toUtf8() + QUrl::toPercentEncoding(entry.xml);
+    }
+    return body;
+}
+
+QByteArray batchOf(int id, const QString& xml = onePlayableSquare)
+{
+    return batchOf({{.id = id, .xml = xml}});
 }
 
 class PuzzleDownloaderTest : public testing::Test, public BackendDriver {
@@ -34,6 +60,25 @@ protected:
     }
 
     std::size_t batchesSent() const { return server.requests(endpoint::puzzles).size(); }
+
+    /// Starts again from the file, with a client that knows nothing of the last run, and refreshes English from the
+    /// watermark as the list does. Gives the ids that the batches asked for.
+    QStringList refreshAfterARestart()
+    {
+        server.recover();
+        server.clearRequests();
+        store.restart();
+        BackendHandler nextStart(server.url(), screens);
+        nextStart.setStores(store.stores());
+        nextStart.getNewPuzzles("EN", store.puzzles().lastUpdate(), Clock::now());
+        settle();
+        QStringList asked;
+        for (const dev::Request& batch : server.requests(endpoint::puzzles))
+            asked += batch.list("puzzlesIds");
+        return asked;
+    }
+
+    QStringList storedIds() { return store.column("SELECT puzzleId FROM puzzles ORDER BY puzzleId"); }
 };
 
 TEST_F(PuzzleDownloaderTest, DownloadsInBatchesOfTwentyFiveNewestFirstAndOnlyOnce)
@@ -120,20 +165,98 @@ TEST_F(PuzzleDownloaderTest, AnIllFormedPuzzleIsNotStoredAndDoesNotHoldUpTheDown
     EXPECT_EQ(screens.progress.last(), "2/2");
 }
 
+TEST_F(PuzzleDownloaderTest, OnlyPuzzlesThatAGameCanBeBuiltFromAreStored)
+{
+    const QString grid = sample::puzzleXml({"AB", "C."});
+    const QString nested = grid.left(grid.indexOf("<across>")) + QString("<b>").repeated(100000) +
+                           grid.mid(grid.indexOf("<across>")).replace("</dozudazodUruzez>", "") +
+                           QString("</b>").repeated(100000) + "</dozudazodUruzez>";
+    QString bomb = R"(<?xml version="1.0"?><!DOCTYPE lolz [<!ENTITY lol "lol">)";
+    for (int level = 1; level < 10; ++level)
+        bomb += QString(R"(<!ENTITY lol%1 "%2">)").arg(level).arg(QString("&lol%1;").arg(level - 1).repeated(10));
+    bomb.replace("&lol0;", "&lol;");
+    bomb += "]><lolz>&lol9;</lolz>";
+    const std::vector<BatchEntry> batch{
+        {.id = 101, .xml = grid, .width = 2, .height = 2},
+        {.id = 102, .xml = nested, .width = 2, .height = 2},
+        {.id = 103, .xml = bomb, .width = 2, .height = 2},
+        {.id = 104, .xml = QString(grid).replace("dozudazodUruzez", "crossword"), .width = 2, .height = 2},
+        {.id = 105,
+         .xml = R"(<dozudazodUruzez width="2" height="2"><down/></dozudazodUruzez>)",
+         .width = 2,
+         .height = 2},
+        {.id = 106, .xml = grid, .width = 3, .height = 2},
+        {.id = 107, .xml = grid, .width = 2, .height = 9, .publishDate = StoreDriver::startTime},
+        {.id = 108, .xml = grid, .width = 2, .height = 2},
+    };
+    server.answerWith(endpoint::catalogue, catalogueOf({101, 102, 103, 104, 105, 106, 107, 108}), 1);
+    server.answerWith(endpoint::puzzles, batchOf(batch), 1);
+    EXPECT_EQ(refresh(), finished);
+    EXPECT_EQ(storedIds(), QStringList({"101", "108"}));
+    EXPECT_EQ(batchesSent(), 1U);
+    EXPECT_EQ(screens.progress.last(), "8/8");
+
+    EXPECT_EQ(store.puzzles().lastUpdate(), StoreDriver::startTime + 1) << "a refused puzzle is not asked for again";
+    client.getNewPuzzles("EN", store.puzzles().lastUpdate(), Clock::now());
+    EXPECT_EQ(settle(), QStringList("loadedRecent"));
+    EXPECT_EQ(batchesSent(), 1U);
+}
+
+TEST_F(PuzzleDownloaderTest, ADownloadCutOffIsFinishedByTheNextStartFromWhereItWasStored)
+{
+    // The 32 English puzzles come in a batch of 25 and one of 7; the newest come first.
+    refresh();
+    const QStringList uncut = storedIds();
+    const double uncutWatermark = store.puzzles().lastUpdate();
+    ASSERT_EQ(uncut.size(), 32);
+    store.query("DELETE FROM puzzles");
+    store.puzzles().updateDownloadDate(0);
+    store.restart();
+
+    const auto expectAsAfterAnUncutStart = [&](const QStringList& missing) {
+        EXPECT_EQ(store.puzzles().lastUpdate(), 0) << "the watermark stays before what is not stored";
+        const QStringList asked = refreshAfterARestart();
+        EXPECT_THAT(asked, testing::UnorderedElementsAreArray(missing)) << "nothing stored is fetched twice";
+        EXPECT_EQ(storedIds(), uncut);
+        EXPECT_EQ(store.puzzles().lastUpdate(), uncutWatermark);
+        store.query("DELETE FROM puzzles");
+        store.puzzles().updateDownloadDate(0);
+        store.restart();
+    };
+
+    // The replies stop after the first batch, as when the app is ended in the background.
+    BackendHandler cutOff(server.url(), screens);
+    cutOff.setStores(store.stores());
+    server.clearRequests();
+    server.stall(endpoint::puzzles, 1);
+    cutOff.getNewPuzzles("EN", 0, Clock::now());
+    ASSERT_TRUE(EventLoop::runUntil([&] { return batchesSent() == 1; }));
+    server.recover();
+    server.fail(endpoint::puzzles);
+    settle();
+    QStringList secondBatch = uncut;
+    for (const QString& id : server.requests(endpoint::puzzles).front().list("puzzlesIds"))
+        secondBatch.removeOne(id);
+    ASSERT_EQ(secondBatch.size(), 7);
+    expectAsAfterAnUncutStart(secondBatch);
+
+    // One row does not reach the file, as on a full disk.
+    store.query("CREATE TEMP TRIGGER fullDisk BEFORE INSERT ON puzzles WHEN NEW.puzzleId = 105 "
+                "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
+    BackendHandler fullDisk(server.url(), screens);
+    fullDisk.setStores(store.stores());
+    fullDisk.getNewPuzzles("EN", 0, Clock::now());
+    settle();
+    store.query("DROP TRIGGER fullDisk");
+    expectAsAfterAnUncutStart({"105"});
+}
+
 TEST_F(PuzzleDownloaderTest, ABadReplyEndsTheRefreshAndChangesNoStore)
 {
-    server.sendRubbish(endpoint::catalogue, 1);
-    EXPECT_EQ(refresh(), QStringList("loadedRecent"));
     server.answerWith(endpoint::catalogue, catalogueOf({101}).replace("=EN", "=EN+DE"), 1);
     EXPECT_EQ(refresh(), QStringList("loadedRecent"));
     EXPECT_EQ(store.puzzles().lastDownloadRecent(), -1);
 
-    server.sendRubbish(endpoint::providers);
-    client.getProviders();
-    EXPECT_EQ(settle(), QStringList("loadedRecent"));
-
-    server.sendRubbish(endpoint::puzzles, 1);
-    EXPECT_EQ(refresh("DE"), QStringList("loadedRecent") + stopped);
     server.answerWith(endpoint::puzzles, batchOf(101).replace("=EN", "=XX"), 1);
     EXPECT_EQ(refresh(), QStringList("loadedRecent") + stopped);
 

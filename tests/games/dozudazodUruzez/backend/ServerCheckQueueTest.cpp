@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 namespace dozu {
 namespace {
 
@@ -33,6 +35,38 @@ TEST_F(ServerCheckQueueTest, ARetryThatFailsWhileTheDialogFadesIsOfferedWhenItHa
     screens.offered.retry();
     EXPECT_THAT(endDialog(), testing::Contains("puzzlesUpdated"));
     EXPECT_EQ(server.requests(endpoint::catalogue).size(), 1U);
+}
+
+TEST_F(ServerCheckQueueTest, RubbishInsteadOfACatalogueOrConstructorListIsOfferedForARetry)
+{
+    std::mt19937 random(7);
+    QByteArray noise(512, 0);
+    std::ranges::generate(noise, [&] { return static_cast<char>(random()); });
+    const QByteArray portal = R"(<html><head><meta http-equiv="refresh" content="0; url=http://login.example/">)"
+                              "</head></html>";
+    const std::pair<const char*, std::function<void()>> requests[] = {
+        {endpoint::catalogue, [this] { client.getNewPuzzles("EN", 0, Clock::now()); }},
+        {endpoint::providers, [this] { client.getProviders(); }},
+    };
+    for (const auto& [path, send] : requests) {
+        for (const QByteArray& rubbish : {noise, portal, QByteArray()}) {
+            server.clearRequests();
+            server.answerWith(path, rubbish, 1);
+            send();
+            ASSERT_EQ(settle(), dialog) << path << ' ' << rubbish.left(20).toHex().constData();
+            screens.offered.retry();
+            EXPECT_THAT(endDialog(), testing::Not(testing::Contains("dialog")));
+            EXPECT_EQ(server.requests(path).size(), 2U);
+        }
+    }
+
+    // A batch keeps its own budget of retries.
+    server.clearRequests();
+    server.sendRubbish(endpoint::puzzles, 1);
+    server.answerWith(endpoint::puzzles, portal, 1);
+    EXPECT_THAT(refresh("DE"), testing::Contains("puzzlesUpdated"));
+    EXPECT_NE(puzzle(201, "DE"), nullptr);
+    EXPECT_EQ(server.requests(endpoint::puzzles).size(), 3U);
 }
 
 TEST_F(ServerCheckQueueTest, CancelDropsTheOfferedTheWaitingAndAllLaterRequests)

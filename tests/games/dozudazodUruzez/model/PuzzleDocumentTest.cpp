@@ -76,8 +76,26 @@ TEST(PuzzleDocument, RefusesWhatNoBoardCouldShow)
           document("", R"(width="3" height="-1")"), document("", R"(width="nan" height="3")"),
           document(word("across", R"(x="1" y="0" length="3")")), document(word("down", R"(x="0" y="2" length="3")")),
           document(word("down", R"(x="0" y="-1" length="3")")), document(word("down", R"(x="0" y="1")")),
-          document(word("across", R"(x="2" y="0" length="4294967295")"))})
+          document(word("across", R"(x="2" y="0" length="4294967295")")),
+          document(word("across", topLeft)).replace("dozudazodUruzez", "crossword")})
         EXPECT_THROW(decodeXML(xml), DecodeError) << xml.toStdString();
+}
+
+TEST(PuzzleDocument, AGameIsBuiltOnlyFromAPuzzleWithAWordToPlay)
+{
+    const std::pair<QString, bool> cases[] = {
+        {word("across", topLeft), true},
+        {word("down", topLeft), true},
+        {"<across/><down/>", false},
+        {"<nytcircles>" + word("across", topLeft) + "</nytcircles>", false},
+    };
+    for (const auto& [children, isPlayable] : cases) {
+        EXPECT_NO_THROW(decodeXML(document(children)));
+        if (isPlayable)
+            EXPECT_NO_THROW(decodePlayable(document(children))) << children.toStdString();
+        else
+            EXPECT_THROW(decodePlayable(document(children)), DecodeError) << children.toStdString();
+    }
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "BuildSettings.h"
 #include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
-#include "platform/codec/DecodeError.h"
+#include "games/dozudazodUruzez/backend/protocol/FormReply.h"
 #include "platform/time/Clock.h"
 
 #include <QDebug>
@@ -11,23 +11,33 @@ namespace dozu {
 
 namespace {
 
-/// A reply as far as the worker has taken it: to be taken in, refused with a reason, or nothing of that.
+/// A reply as far as the worker has taken it: to be taken in, refused with a reason, or nothing of that. A foreign
+/// body counts as a failed request.
 struct Decoded {
     BackendConnection::ReplyHandler::TakeIn takeIn;
     std::optional<QString> refusal;
+    bool isForeign = false;
 };
 
 Decoded decodeBody(const QByteArray& body, const BackendConnection::ReplyHandler& onReply)
 {
     try {
         return {.takeIn = onReply.decode(body)};
+    } catch (const ForeignReply& error) {
+        return {.refusal = error.what(), .isForeign = true};
     } catch (const DecodeError& error) {
         return {.refusal = error.what()};
     }
 }
 
-void refuse(const QString& path, const QString& reason, const BackendConnection::Handlers& handlers)
+void refuse(const QString& path, const QString& reason, bool isForeign, const BackendConnection::Handlers& handlers)
 {
+    if (isForeign) {
+        qWarning().noquote() << "The reply to" << path << "is none of the backend's:" << reason;
+        if (handlers.onFailure)
+            handlers.onFailure();
+        return;
+    }
     qWarning().noquote() << "The reply to" << path << "was refused:" << reason;
     if (handlers.onBadReply)
         handlers.onBadReply();
@@ -41,14 +51,16 @@ void deliver(const QString& path, bool isFailure, const Decoded& decoded, const 
         return;
     }
     if (decoded.refusal) {
-        refuse(path, *decoded.refusal, handlers);
+        refuse(path, *decoded.refusal, decoded.isForeign, handlers);
         return;
     }
     try {
         if (decoded.takeIn)
             decoded.takeIn();
+    } catch (const ForeignReply& error) {
+        refuse(path, error.what(), true, handlers);
     } catch (const DecodeError& error) {
-        refuse(path, error.what(), handlers);
+        refuse(path, error.what(), false, handlers);
     }
 }
 

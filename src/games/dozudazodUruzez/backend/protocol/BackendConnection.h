@@ -15,7 +15,8 @@ namespace dozu {
 class BackendConnection {
 public:
     /// What becomes of a body: it is decoded off the UI thread, and the value is then taken in on it. Either step
-    /// may throw `DecodeError` to refuse the body; neither must have changed anything by then.
+    /// may throw `DecodeError` to refuse the body, or `ForeignReply` to have the request count as failed; neither
+    /// must have changed anything by then.
     class ReplyHandler {
     public:
         /// What is left to do on the UI thread.
@@ -51,7 +52,7 @@ public:
     /// Each is optional. One of them ends the request: never inside `send`, and never once the connection is gone.
     struct Handlers {
         ReplyHandler onReply;
-        std::function<void()> onFailure;  ///< No reply came; the cause has been logged.
+        std::function<void()> onFailure;  ///< No reply of the backend's came; the cause has been logged.
         std::function<void()> onBadReply; ///< `onReply` refused the body; the reason has been logged.
     };
 

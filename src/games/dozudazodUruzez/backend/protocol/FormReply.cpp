@@ -1,7 +1,6 @@
 #include "games/dozudazodUruzez/backend/protocol/FormReply.h"
 
 #include "games/dozudazodUruzez/backend/protocol/BackendRequest.h"
-#include "platform/codec/DecodeError.h"
 #include "platform/codec/Escape.h"
 
 #include <charconv>
@@ -46,7 +45,7 @@ FormReply::FormReply(const QByteArray& body)
             continue;
         const qsizetype equals = pair.indexOf('=');
         if (equals < 0)
-            throw DecodeError("it is no form body");
+            throw ForeignReply("it is no form body");
         m_values.insert(formDecode(pair.first(equals)), formDecode(pair.sliced(equals + 1)));
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/codec/DecodeError.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -9,10 +11,16 @@
 
 namespace dozu {
 
+/// The body is none of the backend's replies, such as a captive portal's page, so the request has failed.
+class ForeignReply : public DecodeError {
+public:
+    using DecodeError::DecodeError;
+};
+
 /// A text reply of the backend, decoded as a form body. A missing key reads as an empty text and as no number.
 class FormReply {
 public:
-    /// Throws `DecodeError` when the bytes are no form body.
+    /// Throws `ForeignReply` when the bytes are no form body.
     explicit FormReply(const QByteArray& body);
 
     /// The same reply with the keys of one entry: `entry("puzzle", 3).text("id")` reads "puzzle3id".

@@ -4,7 +4,6 @@
 #include "games/dozudazodUruzez/backend/protocol/FormReply.h"
 #include "games/dozudazodUruzez/model/PuzzleDocument.h"
 #include "platform/codec/DecodeError.h"
-#include "platform/codec/Xml.h"
 
 #include <QDebug>
 
@@ -144,10 +143,17 @@ int readSide(const FormReply& entry, const char* key)
     return static_cast<int>(required(within(entry.number(key), 1, PuzzleDocument::largestSide), key));
 }
 
-QString readXml(const FormReply& entry)
+/// The puzzle XML, if a game can be built from it on a grid of the size that the entry states.
+QString readXml(const FormReply& entry, int width, int height)
 {
     QString text = entry.unescaped("xml");
-    xml::parse(text);
+    const PuzzleDocument puzzle = decodePlayable(text);
+    if (puzzle.puzzleWidth != width || puzzle.puzzleHeight != height)
+        throw DecodeError(QString("its grid of %1 by %2 is not the %3 by %4 stated")
+                              .arg(puzzle.puzzleWidth)
+                              .arg(puzzle.puzzleHeight)
+                              .arg(width)
+                              .arg(height));
     return text;
 }
 
@@ -167,7 +173,7 @@ PuzzleFields readPuzzle(const FormReply& entry, const QString& language)
     const int width = readSide(entry, "width");
     const int height = readSide(entry, "height");
     return {.id = statistics.id,
-            .xml = readXml(entry),
+            .xml = readXml(entry, width, height),
             .width = width,
             .height = height,
             .publishDate = required(readTime(entry, "publishDate"), "date"),
@@ -223,6 +229,12 @@ ScoreRow readScoreRow(const FormReply& form, const ScoreKeys& keys)
 
 } // namespace
 
+void requireKey(const QByteArray& body, const char* key)
+{
+    if (!FormReply(body).has(key))
+        throw ForeignReply(QString("it has no ") + key);
+}
+
 Catalogue decodeCatalogue(const QByteArray& body)
 {
     const FormReply form(body);
@@ -252,8 +264,11 @@ Puzzles decodePuzzles(const QByteArray& body)
         if (tryEntry("puzzle", index,
                      [&] { puzzles.entries.push_back(readPuzzleEntry(form, index, puzzles.language)); }))
             continue;
-        if (const auto id = readId(form.entry("puzzle", index), "id"))
+        const FormReply refused = form.entry("puzzle", index);
+        if (const auto id = readId(refused, "id"))
             puzzles.refusedIds.push_back(*id);
+        if (const auto date = readTime(refused, "publishDate"))
+            puzzles.refusedUntil = std::max(puzzles.refusedUntil, *date + 1);
     }
     return puzzles;
 }

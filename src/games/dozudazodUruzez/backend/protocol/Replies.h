@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-/// The backend's replies as checked values. The decoders touch no store and throw `DecodeError` for a body that is
+/// The backend's replies as checked values. The decoders touch no store and throw `ForeignReply` for a body that is
 /// no form. Every number that comes out is finite, and an entry that makes no sense is logged and left out.
 namespace dozu::reply {
 
@@ -56,6 +56,7 @@ struct Puzzles {
     QString language;
     std::vector<PuzzleEntry> entries;
     std::vector<double> refusedIds; ///< Of the entries that were left out.
+    double refusedUntil = 0;        ///< Just past the newest of them that states a date.
 };
 
 struct Scores {
@@ -67,6 +68,19 @@ struct Comments {
     QString puzzleId;
     std::vector<PuzzleComment> comments;
 };
+
+/// Throws `ForeignReply` unless the body is a form that holds the key which every reply of its kind has.
+void requireKey(const QByteArray& body, const char* key);
+
+/// A decoder that first requires the key, with `requireKey`.
+template <typename Decode>
+auto requiringKey(const char* key, Decode decode)
+{
+    return [key, decode](const QByteArray& body) {
+        requireKey(body, key);
+        return decode(body);
+    };
+}
 
 Catalogue decodeCatalogue(const QByteArray& body);
 std::vector<ProviderFields> decodeProviders(const QByteArray& body);

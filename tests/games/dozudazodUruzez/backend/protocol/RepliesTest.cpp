@@ -11,9 +11,14 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// The puzzle XML of a grid of three by two with one word.
+const QByteArray threeByTwo = R"(<dozudazodUruzez width="3" height="2"><across><word x="0" y="0" length="3">ABC</word>)"
+                              "</across></dozudazodUruzez>";
+
 QByteArray puzzleEntry(int index)
 {
-    return QByteArray("&puzzle#id=1#&puzzle#xml=<a/>&puzzle#width=3&puzzle#height=2&puzzle#publishDate=5&provider#id=1")
+    return QByteArray("&puzzle#id=1#&puzzle#xml=" + threeByTwo +
+                      "&puzzle#width=3&puzzle#height=2&puzzle#publishDate=5&provider#id=1")
         .replace('#', QByteArray::number(index));
 }
 
@@ -50,23 +55,14 @@ TEST(Replies, CountsAreBoundedByWhatTheReplyHolds)
 
 TEST(Replies, APuzzleEntryThatMakesNoSenseIsLeftOutAndTheNextIsRead)
 {
-    const std::pair<const char*, const char*> damages[] = {
-        {"0id=10", "0id=NaN"},
-        {"0id=10", "0id=-10"},
-        {"0id=10", "0id=1.5"},
-        {"0id=10", "0id="},
-        {"width=3", "breadth=3"},
-        {"width=3", "width=0"},
-        {"height=2", "height=256"},
-        {"Date=5", "Day=5"},
-        {"Date=5", "Date=1e300"},
-        {"<a/>", "<a><b></a>"},
-        {"<a/>", ""},
-        {"provider0id", "other"},
+    const std::pair<QByteArray, QByteArray> damages[] = {
+        {"0id=10", "0id=NaN"},    {"0id=10", "0id=-10"},      {"0id=10", "0id=1.5"},      {"0id=10", "0id="},
+        {"width=3", "breadth=3"}, {"width=3", "width=0"},     {"height=2", "height=256"}, {"Date=5", "Day=5"},
+        {"Date=5", "Date=1e300"}, {threeByTwo, "<a><b></a>"}, {threeByTwo, ""},           {"provider0id", "other"},
     };
     for (const auto& [good, bad] : damages) {
         const auto puzzles = reply::decodePuzzles(puzzleEntry(0).replace(good, bad) + puzzleEntry(1));
-        ASSERT_EQ(puzzles.entries.size(), 1U) << good << " as " << bad;
+        ASSERT_EQ(puzzles.entries.size(), 1U) << good.constData() << " as " << bad.constData();
         EXPECT_EQ(puzzles.entries[0].puzzle.id, 11);
     }
 }
