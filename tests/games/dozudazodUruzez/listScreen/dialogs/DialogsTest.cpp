@@ -240,14 +240,20 @@ TEST_F(PrizeDraw, OpensNoRatingBesideADialogThatComesWhileItFadesOut)
     EXPECT_THAT(app.findAll<Dialog>(), ElementsAre(app.find<ImportDialog>()));
 }
 
-TEST(Dialogs, LongNotesFollowTheFingerCoastAndStopAtTheirEnds)
+/// Notes far taller than their window.
+const DisplayObject& showLongNotes(AppDriver& app)
 {
-    AppDriver app;
     auto fields = sample::puzzleFields(1);
     fields.info = QString("One line of many.\n").repeated(500);
     app.controller().showInfoDialog(*app.addPuzzle(fields));
     app.advance(fadeTime);
-    const DisplayObject& notes = *app.findAll([](const DisplayObject& o) { return o.name() == "notes"; }).at(0);
+    return *app.findAll([](const DisplayObject& o) { return o.name() == "notes"; }).at(0);
+}
+
+TEST(Dialogs, LongNotesFollowTheFingerCoastAndStopAtTheirEnds)
+{
+    AppDriver app;
+    const DisplayObject& notes = showLongNotes(app);
     const double windowHeight = notes.parent()->clipRect()->height();
     const QPointF middle = QRectF({}, app.stage().size()).center();
     const auto dragBy = [&](double distance) {
@@ -268,6 +274,27 @@ TEST(Dialogs, LongNotesFollowTheFingerCoastAndStopAtTheirEnds)
     dragBy(500);
     app.advance(1000);
     EXPECT_EQ(notes.y(), 0);
+}
+
+TEST(Dialogs, NotesStayWhereTheFingerLeftThemAfterACancelOrAPause)
+{
+    AppDriver app;
+    const DisplayObject& notes = showLongNotes(app);
+    const QPointF middle = QRectF({}, app.stage().size()).center();
+    auto endings = app.interruptions();
+    endings.push_back({"holding still", [&] { app.advance(500); }});
+    for (const auto& [name, ending] : endings) {
+        app.press(middle);
+        for (int frame = 1; frame <= 3; ++frame) {
+            app.move(middle + AppDriver::at(0, -20 * frame));
+            app.advanceFrames();
+        }
+        ending();
+        const double left = notes.y();
+        app.release();
+        app.advance(1000);
+        EXPECT_EQ(notes.y(), left) << name;
+    }
 }
 
 TEST(Dialogs, TheCalendarDownloadsJustTheChosenDays)

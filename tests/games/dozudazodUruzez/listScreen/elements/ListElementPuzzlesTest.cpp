@@ -208,19 +208,7 @@ TEST_F(ListElementPuzzlesTest, ALongSwipeDeletesUnlessItIsTakenBack)
 TEST_F(ListElementPuzzlesTest, AnArmedRowIsDeletedOnlyWhenTheFingerLifts)
 {
     playCat(1);
-    const std::pair<const char*, std::function<void()>> cancels[] = {
-        {"leaving the app",
-         [&] {
-             m_app.deactivate();
-             m_app.activate();
-         }},
-        {"turning the device",
-         [&] {
-             m_app.turn(Orientation::UpsideDown);
-             m_app.turn(Orientation::Default);
-         }},
-    };
-    for (const auto& [name, cancel] : cancels) {
+    for (const auto& [name, cancel] : m_app.interruptions()) {
         pull(1, {560, 200});
         ASSERT_LT(offsetOf(1), -400) << name;
         cancel();
