@@ -9,8 +9,7 @@ namespace {
 constexpr double windowTop = 82;
 constexpr double gapBelowWindow = 20;
 constexpr double shortNotesDrop = 5;
-/// Once let go, the notes coast on five times as far as they moved in their last frame.
-constexpr double friction = 5.0 / 6;
+constexpr double friction = 0.8;
 constexpr double leading = 2.4;
 constexpr TextHandler::Style notesStyle{28, palette::secondaryText};
 
@@ -33,11 +32,7 @@ QString cutToTexture(const QString& notes, double width)
 
 NotesDialog::NotesDialog(DozudazodUruzez& controller, const QString& notes)
     : Dialog(controller)
-    , m_glide([this] { return m_notes->y(); },
-              [this](double top) { m_notes->setY(std::clamp(top, m_windowHeight - m_notes->height(), 0.0)); },
-              InertialDrag::Sampling::Latest)
 {
-    m_glide.setFriction(friction);
     buildBox("tagsDialogBox2", TextHandler::text("notesDialog", 1));
     addButton({TextHandler::text("notesDialog", 0), [this] { cancel(); }});
 
@@ -57,7 +52,7 @@ NotesDialog::NotesDialog(DozudazodUruzez& controller, const QString& notes)
         return;
     }
     m_subscriptions += m_notes->onTouch([this](const Touch& touch) { follow(touch); });
-    m_subscriptions += onFrame([this] { m_glide.step(); });
+    m_subscriptions += onFrame([this] { adaptPos(); });
 }
 
 bool NotesDialog::isShowable(const QString& notes)
@@ -68,24 +63,34 @@ bool NotesDialog::isShowable(const QString& notes)
 void NotesDialog::follow(const Touch& touch)
 {
     const double y = m_window->globalToLocal(touch.location).y();
-    switch (touch.phase) {
-    case Touch::Phase::Began:
-        m_grip = y - m_notes->y();
-        m_glide.stop();
-        m_glide.dragBy(0);
-        break;
-    case Touch::Phase::Moved:
-        // Pushed past an end, the notes wait there until the finger is back where they reached it.
-        if (m_glide.isDragged())
-            m_glide.dragBy(y - m_grip - m_notes->y());
-        break;
-    case Touch::Phase::Ended:
-        m_glide.release(TransformGesture::Outcome::Ended);
-        break;
-    case Touch::Phase::Cancelled:
-        m_glide.release(TransformGesture::Outcome::Cancelled);
-        break;
+    if (touch.phase == Touch::Phase::Began) {
+        m_drag = Drag{.grip = y - m_notes->y(), .fingerY = y};
+        m_speed = 0;
+    } else if (touch.phase == Touch::Phase::Cancelled) {
+        // A finger that was taken away did not let go: the notes stay where it left them.
+        m_drag.reset();
+        m_speed = 0;
+    } else if (touch.phase != Touch::Phase::Moved) {
+        m_drag.reset();
+    } else if (m_drag) {
+        m_drag->fingerY = y;
     }
+}
+
+void NotesDialog::adaptPos()
+{
+    double top = m_notes->y();
+    if (m_drag) {
+        const double movement = m_drag->fingerY - m_drag->grip - top;
+        top += movement;
+        if (!qFuzzyIsNull(movement))
+            m_speed = movement;
+    } else {
+        constexpr double standstill = 0.01;
+        top += m_speed;
+        m_speed = std::abs(m_speed) < standstill ? 0 : m_speed * friction;
+    }
+    m_notes->setY(std::clamp(top, m_windowHeight - m_notes->height(), 0.0));
 }
 
 void NotesDialog::done()

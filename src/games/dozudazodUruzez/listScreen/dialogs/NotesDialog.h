@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/ui/InertialDrag.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/Dialog.h"
 
 namespace dozu {
@@ -17,15 +16,22 @@ public:
     void cancel() { hide(); }
 
 private:
+    struct Drag {
+        /// From the notes' top to the finger.
+        double grip;
+        double fingerY;
+    };
+
     void follow(const Touch& touch);
+    void adaptPos();
     void done() override;
 
     SpritePtr m_window;
     DisplayObjectPtr m_notes;
     double m_windowHeight = 0;
-    /// From the notes' top to the finger that drags them.
-    double m_grip = 0;
-    InertialDrag m_glide;
+    std::optional<Drag> m_drag;
+    /// In design units per frame.
+    double m_speed = 0;
 };
 
 } // namespace dozu

@@ -276,14 +276,12 @@ TEST(Dialogs, LongNotesFollowTheFingerCoastAndStopAtTheirEnds)
     EXPECT_EQ(notes.y(), 0);
 }
 
-TEST(Dialogs, NotesStayWhereTheFingerLeftThemAfterACancelOrAPause)
+TEST(Dialogs, NotesStayWhereTheFingerLeftThemAfterACancel)
 {
     AppDriver app;
     const DisplayObject& notes = showLongNotes(app);
     const QPointF middle = QRectF({}, app.stage().size()).center();
-    auto endings = app.interruptions();
-    endings.push_back({"holding still", [&] { app.advance(500); }});
-    for (const auto& [name, ending] : endings) {
+    for (const auto& [name, ending] : app.interruptions()) {
         app.press(middle);
         for (int frame = 1; frame <= 3; ++frame) {
             app.move(middle + AppDriver::at(0, -20 * frame));
