@@ -311,19 +311,7 @@ TEST_F(ScrollBoxTest, APullOfFarEnoughHoldsTheListOpenUntilTheDownloadEnds)
 TEST_F(ScrollBoxTest, ACancelledDragReleasesNoRowStartsNoDownloadAndOnlySettles)
 {
     app.backend().clearRequests();
-    const std::pair<const char*, std::function<void()>> cancels[] = {
-        {"leaving the app",
-         [&] {
-             app.deactivate();
-             app.activate();
-         }},
-        {"turning the device",
-         [&] {
-             app.turn(Orientation::UpsideDown);
-             app.turn(Orientation::Default);
-         }},
-    };
-    for (const auto& [name, cancel] : cancels) {
+    for (const auto& [name, cancel] : app.interruptions()) {
         showGroups(10, 3);
         EXPECT_THAT(touchesOf([&] {
                         app.press(app.at(500, 500));

@@ -93,6 +93,19 @@ void DeviceDriver::deactivate()
     settle();
 }
 
+std::vector<DeviceDriver::Interruption> DeviceDriver::interruptions()
+{
+    return {{"leaving the app",
+             [this] {
+                 deactivate();
+                 activate();
+             }},
+            {"turning the device", [this] {
+                 turn(Orientation::UpsideDown);
+                 turn(Orientation::Default);
+             }}};
+}
+
 void DeviceDriver::openFile(const QString& path)
 {
     m_stage->invoke({QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)});

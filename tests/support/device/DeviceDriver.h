@@ -56,6 +56,14 @@ public:
     void deactivate();
     void openFile(const QString& path);
 
+    struct Interruption {
+        const char* name;
+        std::function<void()> happen;
+    };
+    /// The ways in which the device takes every finger away without lifting it: leaving the app and coming back, and
+    /// turning the device upside down and back.
+    std::vector<Interruption> interruptions();
+
     // Fingers, in stage pixels. These three take no time; the gestures below are made of them.
 
     void press(QPointF point, int finger = 0);

@@ -66,6 +66,10 @@ void NotesDialog::follow(const Touch& touch)
     if (touch.phase == Touch::Phase::Began) {
         m_drag = Drag{.grip = y - m_notes->y(), .fingerY = y};
         m_speed = 0;
+    } else if (touch.phase == Touch::Phase::Cancelled) {
+        // A finger that was taken away did not let go: the notes stay where it left them.
+        m_drag.reset();
+        m_speed = 0;
     } else if (touch.phase != Touch::Phase::Moved) {
         m_drag.reset();
     } else if (m_drag) {

@@ -3,6 +3,7 @@
 #include "games/dozudazodUruzez/DozudazodUruzez.h"
 #include "games/dozudazodUruzez/store/PuzzleHandler.h"
 #include "games/dozudazodUruzez/texts/TextHandler.h"
+#include "platform/events/EventLoop.h"
 
 namespace dozu {
 namespace {
@@ -58,12 +59,18 @@ void RowSwipe::hide()
 
 void RowSwipe::end()
 {
+    // A row that was let go of armed is deleted also when the list is rebuilt under its slide. The rebuild is still
+    // under way here, so the deletion follows in the next turn.
+    if (std::exchange(m_isDeleting, false)) {
+        m_interruptedDeletions += EventLoop::post(
+            [this, row = m_rowNumber, puzzle = m_puzzle] { m_controller.puzzleHandler().eraseRow(row, puzzle); });
+    }
     hide();
     m_slide.stop();
     m_covering.stop();
     m_puzzle.reset();
     m_offset = m_lastOffsetX = m_cover = 0;
-    m_isArmed = m_isDeleting = false;
+    m_isArmed = false;
 }
 
 void RowSwipe::drag(double dx)
@@ -204,6 +211,7 @@ void RowSwipe::toggleBookmark()
 void RowSwipe::erase()
 {
     const auto puzzle = m_puzzle;
+    m_isDeleting = false;
     end();
     m_controller.puzzleHandler().eraseRow(m_rowNumber, puzzle);
 }

@@ -3,6 +3,7 @@
 #include "games/dozudazodUruzez/listScreen/buttons/RowButton.h"
 #include "games/dozudazodUruzez/listScreen/elements/ListElement.h"
 #include "platform/display/Quad.h"
+#include "platform/events/Subscription.h"
 #include "platform/tween/Tween.h"
 
 namespace dozu {
@@ -24,7 +25,7 @@ public:
     void showIn(ListElement& slot, Sprite& row);
     /// Leaves the slot, whose row goes back to its place.
     void hide();
-    /// Ends the swipe at once.
+    /// Ends the swipe at once. A row that was let go of to be deleted is deleted all the same.
     void end();
 
     /// The finger has moved by `dx` design units.
@@ -72,6 +73,7 @@ private:
     double m_cover = 0;
     Tween m_slide;
     Tween m_covering;
+    Subscriptions m_interruptedDeletions;
 };
 
 } // namespace dozu

@@ -394,14 +394,20 @@ TEST(Dialogs, TheNameFieldHasTheKeysAgainOnceADialogOverItHasGone)
     EXPECT_EQ(options().userName(), "Ada Lovelace");
 }
 
-TEST(Dialogs, LongNotesFollowTheFingerCoastAndStopAtTheirEnds)
+/// Notes far taller than their window.
+const DisplayObject& showLongNotes(AppDriver& app)
 {
-    AppDriver app;
     auto fields = sample::puzzleFields(1);
     fields.info = QString("One line of many.\n").repeated(500);
     app.controller().showInfoDialog(*app.addPuzzle(fields));
     app.advance(fadeTime);
-    const DisplayObject& notes = *app.findAll([](const DisplayObject& o) { return o.name() == "notes"; }).at(0);
+    return *app.findAll([](const DisplayObject& o) { return o.name() == "notes"; }).at(0);
+}
+
+TEST(Dialogs, LongNotesFollowTheFingerCoastAndStopAtTheirEnds)
+{
+    AppDriver app;
+    const DisplayObject& notes = showLongNotes(app);
     const double windowHeight = notes.parent()->clipRect()->height();
     const QPointF middle = QRectF({}, app.stage().size()).center();
     const auto dragBy = [&](double distance) {
@@ -422,6 +428,25 @@ TEST(Dialogs, LongNotesFollowTheFingerCoastAndStopAtTheirEnds)
     dragBy(500);
     app.advance(1000);
     EXPECT_EQ(notes.y(), 0);
+}
+
+TEST(Dialogs, NotesStayWhereTheFingerLeftThemAfterACancel)
+{
+    AppDriver app;
+    const DisplayObject& notes = showLongNotes(app);
+    const QPointF middle = QRectF({}, app.stage().size()).center();
+    for (const auto& [name, ending] : app.interruptions()) {
+        app.press(middle);
+        for (int frame = 1; frame <= 3; ++frame) {
+            app.move(middle + AppDriver::at(0, -20 * frame));
+            app.advanceFrames();
+        }
+        ending();
+        const double left = notes.y();
+        app.release();
+        app.advance(1000);
+        EXPECT_EQ(notes.y(), left) << name;
+    }
 }
 
 TEST(Dialogs, TheCalendarDownloadsJustTheChosenDays)

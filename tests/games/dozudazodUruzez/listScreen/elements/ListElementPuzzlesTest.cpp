@@ -208,19 +208,7 @@ TEST_F(ListElementPuzzlesTest, ALongSwipeDeletesUnlessItIsTakenBack)
 TEST_F(ListElementPuzzlesTest, AnArmedRowIsDeletedOnlyWhenTheFingerLifts)
 {
     playCat(1);
-    const std::pair<const char*, std::function<void()>> cancels[] = {
-        {"leaving the app",
-         [&] {
-             m_app.deactivate();
-             m_app.activate();
-         }},
-        {"turning the device",
-         [&] {
-             m_app.turn(Orientation::UpsideDown);
-             m_app.turn(Orientation::Default);
-         }},
-    };
-    for (const auto& [name, cancel] : cancels) {
+    for (const auto& [name, cancel] : m_app.interruptions()) {
         pull(1, {560, 200});
         ASSERT_LT(offsetOf(1), -400) << name;
         cancel();
@@ -244,6 +232,45 @@ TEST_F(ListElementPuzzlesTest, AnArmedRowIsDeletedOnlyWhenTheFingerLifts)
 
     swipe(1, {560, 200});
     EXPECT_EQ(store().getAllLoadedPuzzles(), (PuzzleList{m_puzzles[0], m_puzzles[2]}));
+}
+
+TEST_F(ListElementPuzzlesTest, ARowLetGoOfArmedIsDeletedAlsoWhenTheListIsRebuiltDuringItsSlide)
+{
+    playCat(1);
+    auto newer = sample::puzzleFields(4);
+    // On top of the list, so that the rows below move to other slots.
+    newer.publishDate += 86'400'000;
+    struct Rebuild {
+        const char* name;
+        int index;
+        std::function<void()> rebuild;
+    };
+    const Rebuild rebuilds[] = {
+        {"a download", 1, [&] { m_puzzles.push_back(m_app.addPuzzle(newer)); }},
+        {"a re-sort", 2, [&] { m_app.controller().listview()->resort(); }},
+    };
+    for (const auto& [name, index, rebuild] : rebuilds) {
+        pull(index, {560, 200});
+        m_app.release();
+        rebuild();
+        m_app.advance(clickTime);
+        EXPECT_FALSE(store().gotThisPuzzleAlready(m_puzzles[index]->id())) << name;
+    }
+    const auto storedIds = [&] {
+        std::vector<double> ids;
+        for (const auto& puzzle : store().getAllLoadedPuzzles())
+            ids.push_back(puzzle->id());
+        return ids;
+    };
+    EXPECT_THAT(storedIds(), testing::UnorderedElementsAre(1, 4));
+
+    m_app.restart();
+    m_app.advance(1500);
+    EXPECT_THAT(storedIds(), testing::UnorderedElementsAre(1, 4));
+    const auto again = m_app.addPuzzle(sample::puzzleFields(2));
+    store().loadPuzzleState(again);
+    m_app.settle();
+    EXPECT_FALSE(again->savedState()) << "a puzzle that comes again comes without the game of the deleted one";
 }
 
 TEST_F(ListElementPuzzlesTest, AnOpenRowFollowsItsPuzzleFromSlotToSlot)
