@@ -386,6 +386,8 @@ TEST(Dialogs, TheNameFieldHasTheKeysAgainOnceADialogOverItHasGone)
     AppDriver app({.userName = std::nullopt});
     app.type("Ada ");
     failARefresh(app);
+    // The hidden field takes no keys meanwhile.
+    EXPECT_THROW(app.type("x"), std::logic_error);
     app.choose("RETRY");
     app.type("Lov");
     show(app, &DozudazodUruzez::showStoreRatingsDialog);
