@@ -109,10 +109,11 @@ TEST_F(HttpClientTest, GivesUpOnASilentServerButNotOnRequestsStillInLine)
 
 TEST_F(HttpClientTest, GivesUpOnAReplyThatDripsAMinuteAfterItsStart)
 {
-    constexpr double drip = 1'000;
+    // Drips far more often than the inactivity time-out, so that only the deadline can end the exchange.
+    constexpr double drip = 10;
     post(localUrl());
     QTcpSocket& socket = accept();
-    socket.write("HTTP/1.0 200 OK\r\nContent-Length: 1000\r\n\r\n");
+    socket.write("HTTP/1.0 200 OK\r\nContent-Length: 100000\r\n\r\n");
     double elapsed = 0;
     for (; elapsed < 90'000 && replies.empty(); elapsed += drip) {
         socket.write("x");
@@ -120,9 +121,9 @@ TEST_F(HttpClientTest, GivesUpOnAReplyThatDripsAMinuteAfterItsStart)
         turnOnce();
         clock.advance(drip);
     }
-    // The client's own thread may take in a drip late, which the inactivity time-out would punish sooner.
     ASSERT_EQ(replies.size(), 1U) << "still waiting after " << elapsed << " ms";
     EXPECT_TRUE(replies[0].error);
+    EXPECT_GE(elapsed, 60'000 - drip) << "ended before its deadline";
     EXPECT_LE(elapsed, 60'000 + drip) << "reported in the turn after the deadline";
 }
 
