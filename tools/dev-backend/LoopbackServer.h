@@ -21,6 +21,8 @@ public:
     struct Response {
         Status status = Status::Ok;
         QByteArray body;
+        /// When set, the body goes out one byte at a time, with this called between the bytes.
+        std::function<void()> betweenBytes = {};
     };
 
     /// Called on several threads at once, with the path less its leading "/".
