@@ -1,15 +1,20 @@
 #include "support/app/RandomUser.h"
 
+#include "games/dozudazodUruzez/backend/BackendHandler.h"
+#include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
 #include "games/dozudazodUruzez/board/SearchTable.h"
 #include "games/dozudazodUruzez/board/rules/Grid.h"
 #include "games/dozudazodUruzez/dropin/DropinMenu.h"
 #include "games/dozudazodUruzez/listScreen/ListScreen1.h"
+#include "games/dozudazodUruzez/listScreen/dialogs/Dialog.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/LoadPuzzle.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/widgets/DialogBoxButton.h"
 #include "games/dozudazodUruzez/results/ResultsDialog.h"
+#include "games/dozudazodUruzez/store/PuzzleHandler.h"
 #include "games/dozudazodUruzez/texts/TextHandler.h"
 #include "platform/display/Image.h"
 #include "platform/overlay/InputField.h"
+#include "platform/time/Clock.h"
 #include "platform/time/Random.h"
 #include "support/app/KeyboardDriver.h"
 #include "support/stores/PuzzleFiles.h"
@@ -22,6 +27,8 @@ namespace dozu {
 namespace {
 
 constexpr double barHeight = 80;
+constexpr double week = 7 * 24 * 3600 * 1000.0;
+constexpr std::array typings{"the", ", ", "a@me.example", "ü&=%'\"", "\n", "1 Grid Lane, Crossington AB1 2CD"};
 
 } // namespace
 
@@ -34,13 +41,27 @@ RandomUser::RandomUser(AppDriver& app, unsigned seed)
 
 void RandomUser::act()
 {
-    static constexpr std::array<Habit, 19> habits{{
-        {260, &RandomUser::tapAnywhere}, {220, &RandomUser::tapSomething}, {90, &RandomUser::tapABar},
-        {90, &RandomUser::tapKeys},      {6, &RandomUser::hold},           {60, &RandomUser::drag},
-        {60, &RandomUser::fling},        {25, &RandomUser::swipe},         {20, &RandomUser::pinch},
-        {30, &RandomUser::fumble},       {30, &RandomUser::type},          {60, &RandomUser::wait},
-        {8, &RandomUser::look},          {15, &RandomUser::turn},          {12, &RandomUser::leaveOrReturn},
-        {1, &RandomUser::loseContext},   {3, &RandomUser::openFile},       {4, &RandomUser::upsetBackend},
+    static constexpr std::array<Habit, 21> habits{{
+        {260, &RandomUser::tapAnywhere},
+        {220, &RandomUser::tapSomething},
+        {90, &RandomUser::tapABar},
+        {90, &RandomUser::tapKeys},
+        {6, &RandomUser::hold},
+        {60, &RandomUser::drag},
+        {60, &RandomUser::fling},
+        {25, &RandomUser::swipe},
+        {20, &RandomUser::pinch},
+        {30, &RandomUser::fumble},
+        {8, &RandomUser::interruptAStroke},
+        {30, &RandomUser::type},
+        {8, &RandomUser::failWhileTyping},
+        {60, &RandomUser::wait},
+        {8, &RandomUser::look},
+        {15, &RandomUser::turn},
+        {12, &RandomUser::leaveOrReturn},
+        {1, &RandomUser::loseContext},
+        {3, &RandomUser::openFile},
+        {5, &RandomUser::upsetBackend},
         {3, &RandomUser::nearlySolve},
     }};
     int lot = below(std::transform_reduce(habits.begin(), habits.end(), 0, std::plus(), std::mem_fn(&Habit::weight)));
@@ -166,6 +187,35 @@ void RandomUser::fumble()
     m_app.release(thumb);
 }
 
+/// The app is left, or the device turned in a game, while a finger is half way through a drag or a swipe; the finger
+/// goes on and lifts afterwards.
+void RandomUser::interruptAStroke()
+{
+    constexpr int finger = 5;
+    constexpr int mostSteps = 8;
+    if (m_isAway)
+        leaveOrReturn();
+    const QPointF from = anywhere();
+    const QPointF to = below(2) == 0 ? QPointF(anywhere().x(), from.y()) : anywhere();
+    m_app.press(from, finger);
+    const int stepsBefore = 1 + below(mostSteps - 1);
+    for (int step = 1; step <= stepsBefore; ++step) {
+        m_app.move(from + (to - from) * step / mostSteps, finger);
+        m_app.advanceFrames();
+    }
+    if (DozudazodUruzez::status() == DozudazodUruzez::Status::InGame && below(2) == 0) {
+        using enum Orientation;
+        m_app.turn(m_app.stage().heldOrientation() == Default ? pick(std::array{RotatedLeft, RotatedRight}) : Default);
+    } else {
+        leaveOrReturn();
+    }
+    if (below(2) == 0)
+        m_app.move(to, finger);
+    m_app.release(finger);
+    if (m_isAway && below(2) == 0)
+        leaveOrReturn();
+}
+
 void RandomUser::type()
 {
     if (!InputField::focused())
@@ -173,7 +223,23 @@ void RandomUser::type()
     else if (below(4) == 0)
         m_app.key(pick(std::array{Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Home, Qt::Key_Left, Qt::Key_Delete}));
     else
-        m_app.type(pick(std::array{"the", ", ", "a@me.example", "ü&=%'\"", "\n", "1 Grid Lane, Crossington AB1 2CD"}));
+        m_app.type(pick(typings));
+}
+
+/// A download that was under way fails just as a dialog holds what the user typed.
+void RandomUser::failWhileTyping()
+{
+    constexpr int longestFailure = 20;
+    if (!InputField::focused() || !m_app.find<Dialog>())
+        return type();
+    m_app.type(pick(typings));
+    calmBackend();
+    m_upsetFor = 1 + below(longestFailure);
+    m_app.backend().fail();
+    const double now = Clock::now();
+    m_app.controller().backendHandler().getNewPuzzles(m_app.controller().puzzleHandler().myLanguage(), now - week, now);
+    if (below(2) == 0 && InputField::focused())
+        m_app.type(pick(typings));
 }
 
 void RandomUser::wait()
@@ -222,19 +288,28 @@ void RandomUser::upsetBackend()
 {
     constexpr int longestUpset = 60;
     constexpr int longestStall = 15;
+    constexpr int floodedReplies = 2;
     calmBackend();
     m_upsetFor = 1 + below(longestUpset);
-    switch (below(3)) {
+    dev::DevBackend& backend = m_app.backend();
+    switch (below(6)) {
     case 0:
-        m_app.backend().fail();
+        backend.fail();
         break;
     case 1:
-        m_app.backend().sendRubbish();
+        backend.sendRubbish();
+        break;
+    case 2:
+        backend.flood(endpoint::catalogue, floodedReplies);
+        break;
+    case 3:
+        using enum dev::Unplayable;
+        backend.sendUnplayable(pick(std::array{DeeplyNested, EntityBomb, OtherRoot, WrongSize}));
         break;
     default:
         m_upsetFor = 1 + below(longestStall);
         m_app.setWaitsForWork(false);
-        m_app.backend().stall();
+        below(2) == 0 ? backend.stall() : backend.drip();
     }
 }
 

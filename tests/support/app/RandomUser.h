@@ -8,8 +8,9 @@
 
 namespace dozu {
 
-/// A restless user with a seed: taps, drags, pinches, types, turns the device, leaves and comes back, loses the GPU
-/// context and opens files, while the backend fails, stalls and sends rubbish.
+/// A restless user with a seed: taps, drags, pinches, types, turns the device, leaves and comes back, also in the
+/// middle of a stroke, loses the GPU context and opens files, while the backend fails, stalls, drips, sends rubbish,
+/// floods and sends puzzles that cannot be played, now and then just as a dialog holds what the user typed.
 class RandomUser {
 public:
     RandomUser(AppDriver& app, unsigned seed);
@@ -35,7 +36,9 @@ private:
     void swipe();
     void pinch();
     void fumble();
+    void interruptAStroke();
     void type();
+    void failWhileTyping();
     void wait();
     void look();
     void turn();
