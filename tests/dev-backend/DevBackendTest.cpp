@@ -95,6 +95,7 @@ TEST_F(DevBackendTest, DripsAReplyUntilItRecovers)
                                            [&](HttpReply reply) { answer = std::move(reply); });
     const auto somePauses = 5 * dev::DevBackend::dripPause;
     EXPECT_FALSE(EventLoop::runUntil([&] { return answer.has_value(); }, somePauses));
+    EXPECT_EQ(server.drippingReplies(), std::set{0});
 
     QElapsedTimer sinceRecovery;
     sinceRecovery.start();
@@ -102,6 +103,7 @@ TEST_F(DevBackendTest, DripsAReplyUntilItRecovers)
     ASSERT_TRUE(EventLoop::runUntil([&] { return answer.has_value(); }));
     EXPECT_LT(sinceRecovery.elapsed(), somePauses.count());
     EXPECT_EQ(FormReply(answer->body).unescaped("cat"), "4");
+    EXPECT_TRUE(EventLoop::runUntil([&] { return server.drippingReplies().empty(); }));
 }
 
 TEST_F(DevBackendTest, FloodsACatalogueWithTinyFieldsAfterTheTrueOnes)

@@ -87,6 +87,12 @@ public:
         m_mishaps.push_back(std::move(mishap));
     }
 
+    std::set<int> drippingReplies()
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_dripping;
+    }
+
     void recover()
     {
         const std::scoped_lock lock(m_mutex);
@@ -118,7 +124,7 @@ private:
         if (mishap && mishap->kind == Rewrite)
             response.body = mishap->rewrite(response.body);
         if (mishap && mishap->kind == Drip)
-            response.betweenBytes = [this, before = m_recoveries] { pauseDrip(before); };
+            startDrip(response);
         return response;
     }
 
@@ -131,6 +137,18 @@ private:
             return std::nullopt;
         --mishap->times;
         return *mishap;
+    }
+
+    /// Called with the mutex held.
+    void startDrip(Response& response)
+    {
+        const int number = m_dripsBegun++;
+        m_dripping.insert(number);
+        response.betweenBytes = [this, before = m_recoveries] { pauseDrip(before); };
+        response.whenDone = [this, number] {
+            const std::scoped_lock lock(m_mutex);
+            m_dripping.erase(number);
+        };
     }
 
     /// Ends early once the backend has recovered since the reply began.
@@ -149,6 +167,8 @@ private:
     std::vector<Mishap> m_mishaps;
     int m_recoveries = 0;
     std::condition_variable m_recovered;
+    int m_dripsBegun = 0;
+    std::set<int> m_dripping;
     std::optional<LoopbackServer> m_server;
 };
 
@@ -211,6 +231,11 @@ void DevBackend::stall(const QString& path, int times)
 void DevBackend::drip(const QString& path, int times)
 {
     m_impl->order({path, times, Impl::Mishap::Kind::Drip});
+}
+
+std::set<int> DevBackend::drippingReplies() const
+{
+    return m_impl->drippingReplies();
 }
 
 void DevBackend::flood(const QString& path, int times)

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <limits>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace dozu::dev {
@@ -54,6 +55,8 @@ public:
     /// Sends the replies a byte at a time, a byte every `dripPause` of real time, and the rest at once on `recover`.
     /// As with `stall`, use `runUntil` meanwhile.
     void drip(const QString& path = anyPath, int times = always);
+    /// The replies that drip at present, numbered in the order in which they began from 0.
+    std::set<int> drippingReplies() const;
     /// Sends the true replies with a few megabytes of tiny fields after them.
     void flood(const QString& path = anyPath, int times = always);
     /// Sends the true replies with the XML of every puzzle in them made unplayable.

@@ -19,6 +19,10 @@ void drip(httplib::Response& response, const LoopbackServer::Response& answer)
             if (offset > 0)
                 pause();
             return sink.write(body->data() + offset, 1);
+        },
+        [done = answer.whenDone](bool) {
+            if (done)
+                done();
         });
 }
 

@@ -19,16 +19,38 @@
 #include "support/app/KeyboardDriver.h"
 #include "support/stores/PuzzleFiles.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
 
 #include <numeric>
+#include <set>
 
 namespace dozu {
 namespace {
 
 constexpr double barHeight = 80;
-constexpr double week = 7 * 24 * 3600 * 1000.0;
+constexpr double year = 365 * 24 * 3600 * 1000.0;
 constexpr std::array typings{"the", ", ", "a@me.example", "ü&=%'\"", "\n", "1 Grid Lane, Crossington AB1 2CD"};
+/// Longer than any action takes on a loaded machine under the sanitizers, unless the app stops.
+constexpr qint64 longestActionMilliseconds = 5000;
+
+std::set<double> storedIds(const PuzzleHandler& store)
+{
+    std::set<double> ids;
+    for (const auto& puzzle : store.getAllLoadedPuzzles())
+        ids.insert(puzzle->id());
+    return ids;
+}
+
+/// The marks that the development backend leaves on the puzzles that it spoils.
+bool isSpoilt(const QString& xml)
+{
+    static const QRegularExpression twoByTwo(R"(^<dozudazodUruzez height="2" width="2")");
+    return !xml.startsWith("<dozudazodUruzez") || xml.contains("<words><words>") || twoByTwo.match(xml).hasMatch();
+}
 
 } // namespace
 
@@ -66,8 +88,15 @@ void RandomUser::act()
     }};
     int lot = below(std::transform_reduce(habits.begin(), habits.end(), 0, std::plus(), std::mem_fn(&Habit::weight)));
     const auto habit = std::ranges::find_if(habits, [&lot](const Habit& h) { return (lot -= h.weight) < 0; });
+    QElapsedTimer took;
+    took.start();
+    const double appTimeBefore = Clock::now();
     (this->*habit->action)();
     m_app.advanceFrames(below(4));
+    const double stoodStill = static_cast<double>(took.elapsed()) - (Clock::now() - appTimeBefore);
+    if (habit->action != &RandomUser::loseContext && stoodStill > longestActionMilliseconds)
+        ADD_FAILURE() << "The app stood still for " << stoodStill << " ms in habit " << habit - habits.begin()
+                      << ", with the backend " << m_upset;
     if (m_upsetFor > 0 && --m_upsetFor == 0)
         calmBackend();
 }
@@ -82,11 +111,22 @@ bool RandomUser::findWayHome()
     for (int step = 0; step < mostSteps; ++step) {
         m_app.turn(Orientation::Default);
         m_app.advance(patience);
-        if (isHome())
+        if (isHome()) {
+            expectOnlyPlayablePuzzles();
             return true;
+        }
         stepTowardsHome();
     }
     return false;
+}
+
+void RandomUser::expectOnlyPlayablePuzzles()
+{
+    for (const auto& puzzle : m_app.controller().puzzleHandler().getAllLoadedPuzzles()) {
+        if (!puzzle->imported() && isSpoilt(puzzle->xml()) && m_reportedSpoilt.insert(puzzle->id()).second)
+            ADD_FAILURE() << "An unplayable puzzle was stored: " << puzzle->id() << ' '
+                          << puzzle->xml().left(80).toStdString();
+    }
 }
 
 bool RandomUser::isHome()
@@ -197,6 +237,7 @@ void RandomUser::interruptAStroke()
         leaveOrReturn();
     const QPointF from = anywhere();
     const QPointF to = below(2) == 0 ? QPointF(anywhere().x(), from.y()) : anywhere();
+    const std::set<double> storedBefore = storedIds(m_app.controller().puzzleHandler());
     m_app.press(from, finger);
     const int stepsBefore = 1 + below(mostSteps - 1);
     for (int step = 1; step <= stepsBefore; ++step) {
@@ -212,6 +253,11 @@ void RandomUser::interruptAStroke()
     if (below(2) == 0)
         m_app.move(to, finger);
     m_app.release(finger);
+    const std::set<double> storedAfter = storedIds(m_app.controller().puzzleHandler());
+    for (const double id : storedBefore) {
+        if (!storedAfter.contains(id))
+            ADD_FAILURE() << "A cancelled stroke deleted puzzle " << id;
+    }
     if (m_isAway && below(2) == 0)
         leaveOrReturn();
 }
@@ -230,16 +276,21 @@ void RandomUser::type()
 void RandomUser::failWhileTyping()
 {
     constexpr int longestFailure = 20;
-    if (!InputField::focused() || !m_app.find<Dialog>())
+    constexpr std::array texts{"the", "a@me.example", "ü&=%'\"", "1 Grid Lane"};
+    const Dialog* dialog = m_app.find<Dialog>();
+    const InputField* field = InputField::focused();
+    if (!field || !dialog)
         return type();
-    m_app.type(pick(typings));
+    m_app.type(pick(texts));
+    const QString typed = field->text();
     calmBackend();
     m_upsetFor = 1 + below(longestFailure);
+    m_upset = "failing";
     m_app.backend().fail();
-    const double now = Clock::now();
-    m_app.controller().backendHandler().getNewPuzzles(m_app.controller().puzzleHandler().myLanguage(), now - week, now);
-    if (below(2) == 0 && InputField::focused())
-        m_app.type(pick(typings));
+    askForPuzzles();
+    m_app.advance(between(100, 1500));
+    if (m_app.find<Dialog>() != dialog || InputField::focused() != field || field->text() != typed)
+        ADD_FAILURE() << "A failed request ended or took over a dialog that held typed input";
 }
 
 void RandomUser::wait()
@@ -294,28 +345,64 @@ void RandomUser::upsetBackend()
     dev::DevBackend& backend = m_app.backend();
     switch (below(6)) {
     case 0:
+        m_upset = "failing";
         backend.fail();
         break;
     case 1:
+        m_upset = "sending rubbish";
         backend.sendRubbish();
         break;
     case 2:
+        m_upset = "flooding";
         backend.flood(endpoint::catalogue, floodedReplies);
+        askForPuzzles();
         break;
-    case 3:
+    case 3: {
         using enum dev::Unplayable;
-        backend.sendUnplayable(pick(std::array{DeeplyNested, EntityBomb, OtherRoot, WrongSize}));
+        const dev::Unplayable kind = pick(std::array{DeeplyNested, EntityBomb, OtherRoot, WrongSize});
+        m_upset = std::array{"nesting deeply", "sending entity bombs", "sending another root", "misstating sizes"}.at(
+            static_cast<std::size_t>(kind));
+        backend.sendUnplayable(kind);
+        askForPuzzles();
         break;
+    }
     default:
         m_upsetFor = 1 + below(longestStall);
         m_app.setWaitsForWork(false);
-        below(2) == 0 ? backend.stall() : backend.drip();
+        const bool stalls = below(2) == 0;
+        m_upset = stalls ? "stalling" : "dripping";
+        stalls ? backend.stall() : backend.drip();
+        if (!stalls && below(2) == 0)
+            outwaitADrip();
     }
+}
+
+/// A reply that drips for longer than the deadline of a whole exchange must have been given up.
+void RandomUser::outwaitADrip()
+{
+    constexpr double deadline = 60'000;
+    constexpr double margin = 1000;
+    askForPuzzles();
+    m_app.advanceFrames(2);
+    const std::set<int> before = m_app.backend().drippingReplies();
+    m_app.advance(deadline + margin);
+    for (const int reply : m_app.backend().drippingReplies()) {
+        if (before.contains(reply))
+            ADD_FAILURE() << "A reply that dripped for over a minute was still awaited";
+    }
+}
+
+/// As a pull on the list does, but over a year, so that puzzles that the app lacks come in batches.
+void RandomUser::askForPuzzles()
+{
+    const double now = Clock::now();
+    m_app.controller().backendHandler().getNewPuzzles(m_app.controller().puzzleHandler().myLanguage(), now - year, now);
 }
 
 void RandomUser::calmBackend()
 {
     m_upsetFor = 0;
+    m_upset = "calm";
     m_app.backend().recover();
     m_app.backend().clearRequests();
     m_app.setWaitsForWork(true);

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include <random>
+#include <set>
 
 namespace dozu {
 
@@ -47,9 +48,12 @@ private:
     void openFile();
     void upsetBackend();
     void calmBackend();
+    void askForPuzzles();
+    void outwaitADrip();
     void nearlySolve();
 
     bool isHome();
+    void expectOnlyPlayablePuzzles();
     void stepTowardsHome();
 
     int below(int bound);
@@ -67,6 +71,9 @@ private:
     bool m_isAway = false;
     /// The actions left until an upset backend recovers.
     int m_upsetFor = 0;
+    /// What the backend does meanwhile, for the reports.
+    const char* m_upset = "calm";
+    std::set<double> m_reportedSpoilt;
 };
 
 } // namespace dozu
