@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <numeric>
 #include <set>
 
@@ -45,6 +46,16 @@ std::set<double> storedIds(const PuzzleHandler& store)
     return ids;
 }
 
+std::atomic<int> warnings = 0;
+QtMessageHandler previousHandler = nullptr;
+
+void countWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        ++warnings;
+    previousHandler(type, context, message);
+}
+
 /// The marks that the development backend leaves on the puzzles that it spoils.
 bool isSpoilt(const QString& xml)
 {
@@ -59,6 +70,12 @@ RandomUser::RandomUser(AppDriver& app, unsigned seed)
     , m_random(seed)
 {
     Random::seed(seed);
+    previousHandler = qInstallMessageHandler(countWarnings);
+}
+
+RandomUser::~RandomUser()
+{
+    qInstallMessageHandler(previousHandler);
 }
 
 void RandomUser::act()
@@ -350,6 +367,7 @@ void RandomUser::upsetBackend()
         break;
     case 1:
         m_upset = "sending rubbish";
+        m_warningsBeforeRubbish = warnings;
         backend.sendRubbish();
         break;
     case 2:
@@ -401,6 +419,11 @@ void RandomUser::askForPuzzles()
 
 void RandomUser::calmBackend()
 {
+    if (const auto before = std::exchange(m_warningsBeforeRubbish, std::nullopt)) {
+        const auto rubbish = static_cast<int>(m_app.backend().requests().size());
+        if (warnings - *before < rubbish)
+            ADD_FAILURE() << rubbish << " rubbish replies gave only " << warnings - *before << " warnings";
+    }
     m_upsetFor = 0;
     m_upset = "calm";
     m_app.backend().recover();

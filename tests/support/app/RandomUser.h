@@ -15,6 +15,9 @@ namespace dozu {
 class RandomUser {
 public:
     RandomUser(AppDriver& app, unsigned seed);
+    RandomUser(const RandomUser&) = delete;
+    RandomUser& operator=(const RandomUser&) = delete;
+    ~RandomUser();
 
     void act();
 
@@ -74,6 +77,8 @@ private:
     /// What the backend does meanwhile, for the reports.
     const char* m_upset = "calm";
     std::set<double> m_reportedSpoilt;
+    /// While the backend sends rubbish, how many warnings there were before; each reply should add one.
+    std::optional<int> m_warningsBeforeRubbish;
 };
 
 } // namespace dozu
