@@ -9,6 +9,7 @@
 #include "games/dozudazodUruzez/listScreen/dialogs/Dialog.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/LoadPuzzle.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/widgets/DialogBoxButton.h"
+#include "games/dozudazodUruzez/listScreen/dialogs/widgets/FramedInput.h"
 #include "games/dozudazodUruzez/results/ResultsDialog.h"
 #include "games/dozudazodUruzez/store/PuzzleHandler.h"
 #include "games/dozudazodUruzez/texts/TextHandler.h"
@@ -252,7 +253,8 @@ void RandomUser::interruptAStroke()
     constexpr int mostSteps = 8;
     if (m_isAway)
         leaveOrReturn();
-    const QPointF from = anywhere();
+    const auto things = m_app.findAll([](const DisplayObject& object) { return object.isTouchable(); });
+    const QPointF from = below(2) == 0 || things.empty() ? anywhere() : AppDriver::centreOf(*pick(things));
     const QPointF to = below(2) == 0 ? QPointF(anywhere().x(), from.y()) : anywhere();
     const std::set<double> storedBefore = storedIds(m_app.controller().puzzleHandler());
     m_app.press(from, finger);
@@ -289,11 +291,23 @@ void RandomUser::type()
         m_app.type(pick(typings));
 }
 
+/// Touch would find these dialogs seldom.
+void RandomUser::startTypingInADialog()
+{
+    constexpr double fadeTime = 600;
+    (m_app.controller().*pick(std::array{&DozudazodUruzez::showTagsDialog, &DozudazodUruzez::showDeleteTagsDialog}))();
+    m_app.advance(fadeTime);
+    if (const auto* field = m_app.find<FramedInput>())
+        m_app.tap(*field);
+}
+
 /// A download that was under way fails just as a dialog holds what the user typed.
 void RandomUser::failWhileTyping()
 {
     constexpr int longestFailure = 20;
     constexpr std::array texts{"the", "a@me.example", "ü&=%'\"", "1 Grid Lane"};
+    if (!InputField::focused() && isHome())
+        startTypingInADialog();
     const Dialog* dialog = m_app.find<Dialog>();
     const InputField* field = InputField::focused();
     if (!field || !dialog)

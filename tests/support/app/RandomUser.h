@@ -43,6 +43,7 @@ private:
     void interruptAStroke();
     void type();
     void failWhileTyping();
+    void startTypingInADialog();
     void wait();
     void look();
     void turn();
