@@ -29,6 +29,7 @@
 #include <atomic>
 #include <numeric>
 #include <set>
+#include <typeinfo>
 
 namespace dozu {
 namespace {
@@ -320,8 +321,10 @@ void RandomUser::failWhileTyping()
     m_app.backend().fail();
     askForPuzzles();
     m_app.advance(between(100, 1500));
-    if (m_app.find<Dialog>() != dialog || InputField::focused() != field || field->text() != typed)
-        ADD_FAILURE() << "A failed request ended or took over a dialog that held typed input";
+    const Dialog* shown = m_app.find<Dialog>();
+    if (shown != dialog || InputField::focused() != field || field->text() != typed)
+        ADD_FAILURE() << "A failed request ended or took over a dialog that held typed input; now "
+                      << (shown ? typeid(*shown).name() : "none") << " shows";
 }
 
 void RandomUser::wait()
