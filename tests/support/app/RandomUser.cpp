@@ -10,6 +10,7 @@
 #include "games/dozudazodUruzez/listScreen/dialogs/LoadPuzzle.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/widgets/DialogBoxButton.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/widgets/FramedInput.h"
+#include "games/dozudazodUruzez/listScreen/elements/ListElementPuzzles.h"
 #include "games/dozudazodUruzez/results/ResultsDialog.h"
 #include "games/dozudazodUruzez/store/PuzzleHandler.h"
 #include "games/dozudazodUruzez/texts/TextHandler.h"
@@ -252,14 +253,21 @@ void RandomUser::interruptAStroke()
 {
     constexpr int finger = 5;
     constexpr int mostSteps = 8;
+    constexpr double timeToFinishAnAct = 600;
     if (m_isAway)
         leaveOrReturn();
     const auto things = m_app.findAll([](const DisplayObject& object) { return object.isTouchable(); });
-    const QPointF from = below(2) == 0 || things.empty() ? anywhere() : AppDriver::centreOf(*pick(things));
-    const QPointF to = below(2) == 0 ? QPointF(anywhere().x(), from.y()) : anywhere();
+    const auto rows = m_app.findAll<ListElementPuzzles>();
+    QPointF from = below(2) == 0 || things.empty() ? anywhere() : AppDriver::centreOf(*pick(things));
+    QPointF to = below(2) == 0 ? QPointF(anywhere().x(), from.y()) : anywhere();
+    // A swipe across a row of the list, which would delete it if it were let go.
+    if (below(3) == 0 && !rows.empty()) {
+        from = AppDriver::centreOf(*pick(rows));
+        to = {between(0, from.x() / 4), from.y()};
+    }
     const std::set<double> storedBefore = storedIds(m_app.controller().puzzleHandler());
     m_app.press(from, finger);
-    const int stepsBefore = 1 + below(mostSteps - 1);
+    const int stepsBefore = 1 + below(mostSteps);
     for (int step = 1; step <= stepsBefore; ++step) {
         m_app.move(from + (to - from) * step / mostSteps, finger);
         m_app.advanceFrames();
@@ -273,6 +281,7 @@ void RandomUser::interruptAStroke()
     if (below(2) == 0)
         m_app.move(to, finger);
     m_app.release(finger);
+    m_app.advance(timeToFinishAnAct);
     const std::set<double> storedAfter = storedIds(m_app.controller().puzzleHandler());
     for (const double id : storedBefore) {
         if (!storedAfter.contains(id))
