@@ -10,6 +10,7 @@ pkg_check_modules(Nettle REQUIRED IMPORTED_TARGET nettle)
 pkg_check_modules(Pugixml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(SdlMixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(SqlCipher REQUIRED IMPORTED_TARGET sqlcipher)
+pkg_check_modules(Xcb REQUIRED IMPORTED_TARGET xcb)
 
 # The feature-test macros that SDL's helpers ask for would clash with the precompiled header.
 set_target_properties(PkgConfig::SdlMixer PROPERTIES INTERFACE_COMPILE_OPTIONS "")

@@ -3,7 +3,10 @@
 #include "games/dozudazodUruzez/backend/protocol/Replies.h"
 #include "support/stores/BackendDriver.h"
 
+#include <QElapsedTimer>
+
 #include <gmock/gmock.h>
+#include <pugixml.hpp>
 
 namespace dozu {
 namespace {
@@ -16,11 +19,21 @@ protected:
     {
         HttpClient http;
         HttpReply answer;
-        const Subscription waiting =
-            http.post({server.url().resolved(request.path()), request.seal(accessCode, key, 0)},
-                      [&](HttpReply reply) { answer = std::move(reply); });
+        const Subscription waiting = http.post({server.url().resolved(request.path()), request.seal(accessCode, key, 0),
+                                                endpoint::largestReplyTo(request.path().toStdString())},
+                                               [&](HttpReply reply) { answer = std::move(reply); });
         EventLoop::settle();
         return answer;
+    }
+
+    /// The XML of the first puzzle of a batch.
+    QString firstPuzzleXml()
+    {
+        const QByteArray body =
+            post(BackendRequest(endpoint::puzzles).add("language", "EN").add("puzzlesIds", "101ü102")).body;
+        const FormReply answer(body);
+        EXPECT_EQ(answer.text("puzzle1id"), "102");
+        return answer.unescaped("puzzle0xml");
     }
 
     /// The English catalogue, with filters that let everything pass except for the given one.
@@ -70,6 +83,84 @@ TEST_F(DevBackendTest, RemembersAUsersLastRatingAndTakesLongListsOfIds)
     ids.push_back(105);
     const HttpReply answer = post(BackendRequest(endpoint::puzzleStatistics).addPlainField("puzzlesIds", joinIds(ids)));
     EXPECT_THAT(reply::decodePuzzleStatistics(answer.body).entries.at(0).stars, ElementsAre(0, 1, 0, 1, 2));
+}
+
+TEST_F(DevBackendTest, DripsAReplyUntilItRecovers)
+{
+    server.drip(endpoint::translate, 1);
+    HttpClient http;
+    std::optional<HttpReply> answer;
+    const auto request = BackendRequest(endpoint::translate).add("cat", 4).addEscaped("term", "Feline Canine");
+    const Subscription waiting = http.post({server.url().resolved(request.path()), request.seal("dev1", "devkey01", 0)},
+                                           [&](HttpReply reply) { answer = std::move(reply); });
+    const auto somePauses = 5 * dev::DevBackend::dripPause;
+    EXPECT_FALSE(EventLoop::runUntil([&] { return answer.has_value(); }, somePauses));
+    EXPECT_EQ(server.drippingReplies(), std::set{0});
+
+    QElapsedTimer sinceRecovery;
+    sinceRecovery.start();
+    server.recover();
+    ASSERT_TRUE(EventLoop::runUntil([&] { return answer.has_value(); }));
+    EXPECT_LT(sinceRecovery.elapsed(), somePauses.count());
+    EXPECT_EQ(FormReply(answer->body).unescaped("cat"), "4");
+    EXPECT_TRUE(EventLoop::runUntil([&] { return server.drippingReplies().empty(); }));
+}
+
+TEST_F(DevBackendTest, FloodsACatalogueWithTinyFieldsAfterTheTrueOnes)
+{
+    constexpr qsizetype fewMegabytes = 3 << 20;
+    const std::vector<double> trueIds = catalogue("providerBest", "3");
+    server.flood(endpoint::catalogue, 1);
+    const auto request = BackendRequest(endpoint::catalogue).add("language", "EN").add("providerBest", 3);
+    const QByteArray flooded = post(request).body;
+    EXPECT_GE(flooded.size(), fewMegabytes);
+    EXPECT_LT(flooded.size(), 2 * fewMegabytes);
+    EXPECT_EQ(reply::decodeCatalogue(flooded).ids, trueIds);
+    EXPECT_EQ(catalogue("providerBest", "3"), trueIds) << "once only";
+}
+
+TEST_F(DevBackendTest, SpoilsThePuzzlesOfABatchSoThatTheyParseButCannotBePlayed)
+{
+    constexpr std::ptrdiff_t deep = 10'000;
+    const auto parsed = [](const QString& xml) {
+        auto document = std::make_unique<pugi::xml_document>();
+        const std::string text = xml.toStdString();
+        EXPECT_TRUE(document->load_string(text.c_str(), pugi::parse_default | pugi::parse_doctype))
+            << text.substr(0, 200);
+        return document;
+    };
+    const auto depthOf = [](pugi::xml_node node) {
+        std::ptrdiff_t depth = 0;
+        for (; node.first_child(); node = node.first_child())
+            ++depth;
+        return depth;
+    };
+    const QString trueXml = firstPuzzleXml();
+    const auto trueDocument = parsed(trueXml);
+    const pugi::xml_node trueRoot = trueDocument->document_element();
+
+    server.sendUnplayable(dev::Unplayable::DeeplyNested, endpoint::puzzles, 1);
+    EXPECT_GE(depthOf(parsed(firstPuzzleXml())->document_element()), deep);
+
+    server.sendUnplayable(dev::Unplayable::EntityBomb, endpoint::puzzles, 1);
+    const QString bomb = firstPuzzleXml();
+    EXPECT_THAT(bomb.toStdString(), testing::ContainsRegex("<!ENTITY e9 \"(&e8;){10}\">"));
+    EXPECT_THAT(bomb.toStdString(), testing::HasSubstr("&e9;"));
+    EXPECT_STREQ(parsed(bomb)->document_element().name(), trueRoot.name());
+
+    server.sendUnplayable(dev::Unplayable::OtherRoot, endpoint::puzzles, 1);
+    const auto otherRoot = parsed(firstPuzzleXml());
+    EXPECT_STRNE(otherRoot->document_element().name(), trueRoot.name());
+    EXPECT_EQ(depthOf(otherRoot->document_element()), depthOf(trueRoot));
+
+    server.sendUnplayable(dev::Unplayable::WrongSize, endpoint::puzzles, 1);
+    const auto wrongSizeDocument = parsed(firstPuzzleXml());
+    const pugi::xml_node wrongSize = wrongSizeDocument->document_element();
+    EXPECT_EQ(wrongSize.attribute("width").as_int(), 2);
+    EXPECT_EQ(wrongSize.attribute("height").as_int(), 2);
+    EXPECT_GT(trueRoot.attribute("width").as_int(), 2);
+
+    EXPECT_EQ(firstPuzzleXml(), trueXml) << "once each";
 }
 
 TEST_F(DevBackendTest, GuessesTheLanguageOfClues)

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <iostream>
+
 namespace dozu {
 namespace {
 
@@ -18,6 +20,9 @@ void letLoose(Screen screen)
     const int seed = setting("SOAK_SEED", 1);
     const int rounds = setting("SOAK_ACTIONS", 1500) / actionsPerRound;
 
+    // A finding, a crash or a time-out leaves a log; this line names the seed that brings it back.
+    std::cerr << "The random user acts with seed " << seed << '\n';
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
     AppDriver app(
         {.screen = screen, .languageCode = std::array{"de", "en", "es", "it"}.at(seed % 4), .backendPuzzles = 40});
     RandomUser user(app, seed);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 namespace dozu::dev {
@@ -27,9 +28,13 @@ bool covers(const QString& wanted, const QString& path)
 class DevBackend::Impl {
 public:
     struct Mishap {
+        enum class Kind { Replace, Stall, Drip, Rewrite };
+
         QString path;
         int times = 0;
-        std::optional<Response> response; ///< None stalls.
+        Kind kind = Kind::Replace;
+        Response response;                                         ///< What replaces the true reply.
+        std::function<QByteArray(const QByteArray&)> rewrite = {}; ///< What becomes of the true reply's body.
     };
 
     explicit Impl(Options options)
@@ -82,6 +87,12 @@ public:
         m_mishaps.push_back(std::move(mishap));
     }
 
+    std::set<int> drippingReplies()
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_dripping;
+    }
+
     void recover()
     {
         const std::scoped_lock lock(m_mutex);
@@ -100,16 +111,51 @@ private:
         std::unique_lock lock(m_mutex);
         if (m_options.keepRequests)
             m_requests.push_back(*request);
+        const std::optional<Mishap> mishap = takeMishap(path);
+        using enum Mishap::Kind;
+        if (mishap && mishap->kind == Replace)
+            return mishap->response;
+        if (mishap && mishap->kind == Stall)
+            m_recovered.wait(lock, [this, before = m_recoveries] { return m_recoveries != before; });
+        const auto answer = m_service.answer(*request, m_timeSet + static_cast<double>(m_sinceTimeSet.elapsed()));
+        if (!answer)
+            return {Status::NotFound};
+        Response response{Status::Ok, *answer};
+        if (mishap && mishap->kind == Rewrite)
+            response.body = mishap->rewrite(response.body);
+        if (mishap && mishap->kind == Drip)
+            startDrip(response);
+        return response;
+    }
+
+    /// Counts the mishap that the request meets off, if any.
+    std::optional<Mishap> takeMishap(const QString& path)
+    {
         const auto mishap =
             std::ranges::find_if(m_mishaps, [&](const Mishap& m) { return m.times > 0 && covers(m.path, path); });
-        if (mishap != m_mishaps.end()) {
-            --mishap->times;
-            if (mishap->response)
-                return *mishap->response;
-            m_recovered.wait(lock, [this, before = m_recoveries] { return m_recoveries != before; });
-        }
-        const auto answer = m_service.answer(*request, m_timeSet + static_cast<double>(m_sinceTimeSet.elapsed()));
-        return answer ? Response{Status::Ok, *answer} : Response{Status::NotFound};
+        if (mishap == m_mishaps.end())
+            return std::nullopt;
+        --mishap->times;
+        return *mishap;
+    }
+
+    /// Called with the mutex held.
+    void startDrip(Response& response)
+    {
+        const int number = m_dripsBegun++;
+        m_dripping.insert(number);
+        response.betweenBytes = [this, before = m_recoveries] { pauseDrip(before); };
+        response.whenDone = [this, number] {
+            const std::scoped_lock lock(m_mutex);
+            m_dripping.erase(number);
+        };
+    }
+
+    /// Ends early once the backend has recovered since the reply began.
+    void pauseDrip(int recoveriesBefore)
+    {
+        std::unique_lock lock(m_mutex);
+        m_recovered.wait_for(lock, dripPause, [&] { return m_recoveries != recoveriesBefore; });
     }
 
     Options m_options;
@@ -121,6 +167,8 @@ private:
     std::vector<Mishap> m_mishaps;
     int m_recoveries = 0;
     std::condition_variable m_recovered;
+    int m_dripsBegun = 0;
+    std::set<int> m_dripping;
     std::optional<LoopbackServer> m_server;
 };
 
@@ -162,7 +210,7 @@ void DevBackend::setTime(double epochMilliseconds)
 
 void DevBackend::fail(const QString& path, int times)
 {
-    m_impl->order({path, times, Response{Status::Failed}});
+    m_impl->order({path, times, Impl::Mishap::Kind::Replace, Response{Status::Failed}});
 }
 
 void DevBackend::sendRubbish(const QString& path, int times)
@@ -172,12 +220,34 @@ void DevBackend::sendRubbish(const QString& path, int times)
 
 void DevBackend::answerWith(const QString& path, const QByteArray& body, int times)
 {
-    m_impl->order({path, times, Response{Status::Ok, body}});
+    m_impl->order({path, times, Impl::Mishap::Kind::Replace, Response{Status::Ok, body}});
 }
 
 void DevBackend::stall(const QString& path, int times)
 {
-    m_impl->order({path, times, std::nullopt});
+    m_impl->order({path, times, Impl::Mishap::Kind::Stall});
+}
+
+void DevBackend::drip(const QString& path, int times)
+{
+    m_impl->order({path, times, Impl::Mishap::Kind::Drip});
+}
+
+std::set<int> DevBackend::drippingReplies() const
+{
+    return m_impl->drippingReplies();
+}
+
+void DevBackend::flood(const QString& path, int times)
+{
+    m_impl->order({path, times, Impl::Mishap::Kind::Rewrite, {}, withTinyFields});
+}
+
+void DevBackend::sendUnplayable(Unplayable kind, const QString& path, int times)
+{
+    m_impl->order({path, times, Impl::Mishap::Kind::Rewrite, {}, [kind](const QByteArray& reply) {
+                       return withUnplayablePuzzles(reply, kind);
+                   }});
 }
 
 void DevBackend::recover()

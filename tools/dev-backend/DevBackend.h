@@ -1,13 +1,16 @@
 #pragma once
 
 #include "dev-backend/Request.h"
+#include "dev-backend/SpoiltReplies.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
 #include <limits>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace dozu::dev {
@@ -25,6 +28,7 @@ public:
     /// As a path it stands for every endpoint.
     static constexpr const char* anyPath = "";
     static constexpr int always = std::numeric_limits<int>::max();
+    static constexpr std::chrono::milliseconds dripPause{100};
 
     /// Both listen at once, and throw `std::runtime_error` when the port cannot be had.
     DevBackend();
@@ -48,6 +52,15 @@ public:
 
     /// Holds the replies back until `recover`. `EventLoop::settle` waits for them too: use `runUntil` meanwhile.
     void stall(const QString& path = anyPath, int times = always);
+    /// Sends the replies a byte at a time, a byte every `dripPause` of real time, and the rest at once on `recover`.
+    /// As with `stall`, use `runUntil` meanwhile.
+    void drip(const QString& path = anyPath, int times = always);
+    /// The replies that drip at present, numbered in the order in which they began from 0.
+    std::set<int> drippingReplies() const;
+    /// Sends the true replies with a few megabytes of tiny fields after them.
+    void flood(const QString& path = anyPath, int times = always);
+    /// Sends the true replies with the XML of every puzzle in them made unplayable.
+    void sendUnplayable(Unplayable kind, const QString& path = anyPath, int times = always);
 
     /// Withdraws all of the orders above and lets stalled replies go.
     void recover();

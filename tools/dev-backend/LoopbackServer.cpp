@@ -6,6 +6,28 @@
 
 namespace dozu::dev {
 
+namespace {
+
+constexpr const char* contentType = "application/octet-stream";
+
+void drip(httplib::Response& response, const LoopbackServer::Response& answer)
+{
+    const auto body = std::make_shared<std::string>(answer.body.toStdString());
+    response.set_content_provider(
+        body->size(), contentType,
+        [body, pause = answer.betweenBytes](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+            if (offset > 0)
+                pause();
+            return sink.write(body->data() + offset, 1);
+        },
+        [done = answer.whenDone](bool) {
+            if (done)
+                done();
+        });
+}
+
+} // namespace
+
 LoopbackServer::LoopbackServer(int port, Handler handler)
     : m_server(std::make_unique<httplib::Server>())
     , m_port(port)
@@ -20,7 +42,10 @@ LoopbackServer::LoopbackServer(int port, Handler handler)
         });
         const Response answer = handler(QString::fromStdString(request.matches[1]), body);
         response.status = static_cast<int>(answer.status);
-        response.set_content(answer.body.toStdString(), "application/octet-stream");
+        if (answer.betweenBytes && !answer.body.isEmpty())
+            drip(response, answer);
+        else
+            response.set_content(answer.body.toStdString(), contentType);
     });
     // An idle connection that was kept alive would hold up the end of the server.
     m_server->set_keep_alive_max_count(1);

@@ -21,6 +21,10 @@ public:
     struct Response {
         Status status = Status::Ok;
         QByteArray body;
+        /// When set, the body goes out one byte at a time, with this called between the bytes.
+        std::function<void()> betweenBytes = {};
+        /// For a body that goes out byte by byte: called once it has gone, or the connection has broken.
+        std::function<void()> whenDone = {};
     };
 
     /// Called on several threads at once, with the path less its leading "/".

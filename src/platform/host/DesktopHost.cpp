@@ -86,7 +86,11 @@ void playDevice(const HostedApp& app, const LaunchOptions& options, const AppFac
 
     std::optional<QString> fatalError;
     Subscriptions subscriptions;
-    subscriptions += window.closeRequested.listen(leaveEventLoop);
+    subscriptions += window.closeRequested.listen([&] {
+        // A launch from now on finds no window to raise.
+        instance.stopAnswering();
+        leaveEventLoop();
+    });
     subscriptions += onFatalError([&](const QString& reason) {
         fatalError = fatalError.value_or(reason);
         leaveEventLoop();

@@ -4,13 +4,17 @@
 #include "platform/gpu/StageSurface.h"
 #include "platform/overlay/InputField.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScreen>
 #include <QtEvents>
 
+#include <xcb/xcb.h>
+
 #include <array>
 #include <cmath>
+#include <functional>
 
 namespace dozu {
 namespace {
@@ -45,6 +49,33 @@ void updateInputMethod()
     QGuiApplication::inputMethod()->setVisible(InputField::focused() != nullptr);
 }
 
+/// Qt does not tell a window that the X server has destroyed it, as any other program may have it do.
+class DestructionWatch final : public QAbstractNativeEventFilter {
+public:
+    DestructionWatch(const QWindow& window, std::function<void()> destroyed)
+        : m_window(window)
+        , m_destroyed(std::move(destroyed))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        constexpr std::uint8_t sentByAnotherClient = 0x80;
+        if (eventType != "xcb_generic_event_t" || !m_window.handle())
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~sentByAnotherClient) == XCB_DESTROY_NOTIFY &&
+            static_cast<const xcb_destroy_notify_event_t*>(message)->window == m_window.winId())
+            m_destroyed();
+        return false;
+    }
+
+private:
+    const QWindow& m_window;
+    std::function<void()> m_destroyed;
+};
+
 } // namespace
 
 DeviceWindow::DeviceWindow(Stage& stage, StageSurface& surface)
@@ -56,6 +87,10 @@ DeviceWindow::DeviceWindow(Stage& stage, StageSurface& surface)
     setMinimumSize(smallestWindow);
     takeShapeOfStage(longSideOf(stage.size()) / devicePixelRatio(), screen()->availableGeometry().center());
 
+    m_destructionWatch = std::make_unique<DestructionWatch>(*this, [this] {
+        m_isDestroyed = true;
+        closeRequested.raise();
+    });
     m_subscriptions += surface.frameDrawn.listen([this] { present(); });
     m_subscriptions += InputField::caretMoved.listen(updateInputMethod);
     m_subscriptions += stage.orientationChanging.listen(
@@ -65,6 +100,8 @@ DeviceWindow::DeviceWindow(Stage& stage, StageSurface& surface)
             takeShapeOfStage(m_longSideBeforeTurn, geometry().center());
     });
 }
+
+DeviceWindow::~DeviceWindow() = default;
 
 void DeviceWindow::openFiles(const QStringList& addresses)
 {
@@ -84,7 +121,8 @@ void DeviceWindow::shutDown()
     // Also when the app is inactive already: a file may have been opened since.
     m_appIsActive = false;
     m_stage.deactivated.raise();
-    hide();
+    if (!m_isDestroyed)
+        hide();
 }
 
 QRectF DeviceWindow::stageArea() const
@@ -105,7 +143,7 @@ QTransform DeviceWindow::stageToWindow() const
 
 void DeviceWindow::present()
 {
-    if (isExposed())
+    if (isExposed() && !m_isDestroyed)
         m_surface.present(*this, stageArea());
 }
 

@@ -6,6 +6,9 @@
 
 #include <QWindow>
 
+#include <memory>
+
+class QAbstractNativeEventFilter;
 class QDropEvent;
 class QInputMethodQueryEvent;
 
@@ -18,6 +21,7 @@ class StageSurface;
 class DeviceWindow : public QWindow {
 public:
     DeviceWindow(Stage& stage, StageSurface& surface);
+    ~DeviceWindow() override;
 
     /// Makes an invoke event of each.
     void openFiles(const QStringList& addresses);
@@ -25,7 +29,8 @@ public:
     /// Deactivates the app and leaves the screen.
     void shutDown();
 
-    /// The user wants to close the window; it stays open for its owner to end it.
+    /// The user wants to close the window, which stays open for its owner to end it, or another program has destroyed
+    /// it. Either way the owner ends the app.
     Signal<> closeRequested;
 
 protected:
@@ -62,6 +67,9 @@ private:
     double m_longSideBeforeTurn = 0;
     Timer m_shortestClick;
     std::optional<QPointF> m_earlyRelease;
+    /// Set once the window is gone behind Qt's back.
+    bool m_isDestroyed = false;
+    std::unique_ptr<QAbstractNativeEventFilter> m_destructionWatch;
     Subscriptions m_subscriptions;
 };
 

@@ -87,6 +87,11 @@ void SingleInstance::answer(QLocalSocket& launch) const
 {
     if (!launch.canReadLine() || !m_server.isListening())
         return;
+    // Without a window to show them in, the files would vanish; the launch waits for this process to end instead.
+    if (!launchedAgain.hasListeners()) {
+        launch.disconnectFromServer();
+        return;
+    }
     const QStringList fileAddresses = QString::fromUtf8(launch.readLine()).trimmed().split(' ', Qt::SkipEmptyParts);
     launch.write("\n");
     launch.flush();

@@ -21,6 +21,7 @@ public:
     /// From here on a later launch waits for this process to end.
     void stopAnswering() { m_server.close(); }
 
+    /// A later launch hands its files over only while this is listened to; otherwise it waits for this process to end.
     Signal<const QStringList&> launchedAgain;
 
 private:

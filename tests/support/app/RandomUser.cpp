@@ -1,27 +1,70 @@
 #include "support/app/RandomUser.h"
 
+#include "games/dozudazodUruzez/backend/BackendHandler.h"
+#include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
 #include "games/dozudazodUruzez/board/SearchTable.h"
 #include "games/dozudazodUruzez/board/rules/Grid.h"
 #include "games/dozudazodUruzez/dropin/DropinMenu.h"
 #include "games/dozudazodUruzez/listScreen/ListScreen1.h"
+#include "games/dozudazodUruzez/listScreen/dialogs/Dialog.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/LoadPuzzle.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/widgets/DialogBoxButton.h"
+#include "games/dozudazodUruzez/listScreen/dialogs/widgets/FramedInput.h"
+#include "games/dozudazodUruzez/listScreen/elements/ListElementPuzzles.h"
 #include "games/dozudazodUruzez/results/ResultsDialog.h"
+#include "games/dozudazodUruzez/store/PuzzleHandler.h"
 #include "games/dozudazodUruzez/texts/TextHandler.h"
 #include "platform/display/Image.h"
 #include "platform/overlay/InputField.h"
+#include "platform/time/Clock.h"
 #include "platform/time/Random.h"
 #include "support/app/KeyboardDriver.h"
 #include "support/stores/PuzzleFiles.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 
+#include <gtest/gtest.h>
+
+#include <atomic>
 #include <numeric>
+#include <set>
+#include <typeinfo>
 
 namespace dozu {
 namespace {
 
 constexpr double barHeight = 80;
+constexpr double year = 365 * 24 * 3600 * 1000.0;
+constexpr std::array typings{"the", ", ", "a@me.example", "ü&=%'\"", "\n", "1 Grid Lane, Crossington AB1 2CD"};
+/// Longer than any action takes on a loaded machine under the sanitizers, unless the app stops.
+constexpr qint64 longestActionMilliseconds = 5000;
+
+std::set<double> storedIds(const PuzzleHandler& store)
+{
+    std::set<double> ids;
+    for (const auto& puzzle : store.getAllLoadedPuzzles())
+        ids.insert(puzzle->id());
+    return ids;
+}
+
+std::atomic<int> warnings = 0;
+QtMessageHandler previousHandler = nullptr;
+
+void countWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        ++warnings;
+    previousHandler(type, context, message);
+}
+
+/// The marks that the development backend leaves on the puzzles that it spoils.
+bool isSpoilt(const QString& xml)
+{
+    static const QRegularExpression twoByTwo(R"(^<dozudazodUruzez height="2" width="2")");
+    return !xml.startsWith("<dozudazodUruzez") || xml.contains("<words><words>") || twoByTwo.match(xml).hasMatch();
+}
 
 } // namespace
 
@@ -30,23 +73,50 @@ RandomUser::RandomUser(AppDriver& app, unsigned seed)
     , m_random(seed)
 {
     Random::seed(seed);
+    previousHandler = qInstallMessageHandler(countWarnings);
+}
+
+RandomUser::~RandomUser()
+{
+    qInstallMessageHandler(previousHandler);
 }
 
 void RandomUser::act()
 {
-    static constexpr std::array<Habit, 19> habits{{
-        {260, &RandomUser::tapAnywhere}, {220, &RandomUser::tapSomething}, {90, &RandomUser::tapABar},
-        {90, &RandomUser::tapKeys},      {6, &RandomUser::hold},           {60, &RandomUser::drag},
-        {60, &RandomUser::fling},        {25, &RandomUser::swipe},         {20, &RandomUser::pinch},
-        {30, &RandomUser::fumble},       {30, &RandomUser::type},          {60, &RandomUser::wait},
-        {8, &RandomUser::look},          {15, &RandomUser::turn},          {12, &RandomUser::leaveOrReturn},
-        {1, &RandomUser::loseContext},   {3, &RandomUser::openFile},       {4, &RandomUser::upsetBackend},
+    static constexpr std::array<Habit, 21> habits{{
+        {260, &RandomUser::tapAnywhere},
+        {220, &RandomUser::tapSomething},
+        {90, &RandomUser::tapABar},
+        {90, &RandomUser::tapKeys},
+        {6, &RandomUser::hold},
+        {60, &RandomUser::drag},
+        {60, &RandomUser::fling},
+        {25, &RandomUser::swipe},
+        {20, &RandomUser::pinch},
+        {30, &RandomUser::fumble},
+        {8, &RandomUser::interruptAStroke},
+        {30, &RandomUser::type},
+        {8, &RandomUser::failWhileTyping},
+        {60, &RandomUser::wait},
+        {8, &RandomUser::look},
+        {15, &RandomUser::turn},
+        {12, &RandomUser::leaveOrReturn},
+        {1, &RandomUser::loseContext},
+        {3, &RandomUser::openFile},
+        {5, &RandomUser::upsetBackend},
         {3, &RandomUser::nearlySolve},
     }};
     int lot = below(std::transform_reduce(habits.begin(), habits.end(), 0, std::plus(), std::mem_fn(&Habit::weight)));
     const auto habit = std::ranges::find_if(habits, [&lot](const Habit& h) { return (lot -= h.weight) < 0; });
+    QElapsedTimer took;
+    took.start();
+    const double appTimeBefore = Clock::now();
     (this->*habit->action)();
     m_app.advanceFrames(below(4));
+    const double stoodStill = static_cast<double>(took.elapsed()) - (Clock::now() - appTimeBefore);
+    if (habit->action != &RandomUser::loseContext && stoodStill > longestActionMilliseconds)
+        ADD_FAILURE() << "The app stood still for " << stoodStill << " ms in habit " << habit - habits.begin()
+                      << ", with the backend " << m_upset;
     if (m_upsetFor > 0 && --m_upsetFor == 0)
         calmBackend();
 }
@@ -61,11 +131,22 @@ bool RandomUser::findWayHome()
     for (int step = 0; step < mostSteps; ++step) {
         m_app.turn(Orientation::Default);
         m_app.advance(patience);
-        if (isHome())
+        if (isHome()) {
+            expectOnlyPlayablePuzzles();
             return true;
+        }
         stepTowardsHome();
     }
     return false;
+}
+
+void RandomUser::expectOnlyPlayablePuzzles()
+{
+    for (const auto& puzzle : m_app.controller().puzzleHandler().getAllLoadedPuzzles()) {
+        if (!puzzle->imported() && isSpoilt(puzzle->xml()) && m_reportedSpoilt.insert(puzzle->id()).second)
+            ADD_FAILURE() << "An unplayable puzzle was stored: " << puzzle->id() << ' '
+                          << puzzle->xml().left(80).toStdString();
+    }
 }
 
 bool RandomUser::isHome()
@@ -166,6 +247,50 @@ void RandomUser::fumble()
     m_app.release(thumb);
 }
 
+/// The app is left, or the device turned in a game, while a finger is half way through a drag or a swipe; the finger
+/// goes on and lifts afterwards.
+void RandomUser::interruptAStroke()
+{
+    constexpr int finger = 5;
+    constexpr int mostSteps = 8;
+    constexpr double timeToFinishAnAct = 600;
+    if (m_isAway)
+        leaveOrReturn();
+    const auto things = m_app.findAll([](const DisplayObject& object) { return object.isTouchable(); });
+    const auto rows = m_app.findAll<ListElementPuzzles>();
+    QPointF from = below(2) == 0 || things.empty() ? anywhere() : AppDriver::centreOf(*pick(things));
+    QPointF to = below(2) == 0 ? QPointF(anywhere().x(), from.y()) : anywhere();
+    // A swipe across a row of the list, which would delete it if it were let go.
+    if (below(3) == 0 && !rows.empty()) {
+        from = AppDriver::centreOf(*pick(rows));
+        to = {between(0, from.x() / 4), from.y()};
+    }
+    const std::set<double> storedBefore = storedIds(m_app.controller().puzzleHandler());
+    m_app.press(from, finger);
+    const int stepsBefore = 1 + below(mostSteps);
+    for (int step = 1; step <= stepsBefore; ++step) {
+        m_app.move(from + (to - from) * step / mostSteps, finger);
+        m_app.advanceFrames();
+    }
+    if (DozudazodUruzez::status() == DozudazodUruzez::Status::InGame && below(2) == 0) {
+        using enum Orientation;
+        m_app.turn(m_app.stage().heldOrientation() == Default ? pick(std::array{RotatedLeft, RotatedRight}) : Default);
+    } else {
+        leaveOrReturn();
+    }
+    if (below(2) == 0)
+        m_app.move(to, finger);
+    m_app.release(finger);
+    m_app.advance(timeToFinishAnAct);
+    const std::set<double> storedAfter = storedIds(m_app.controller().puzzleHandler());
+    for (const double id : storedBefore) {
+        if (!storedAfter.contains(id))
+            ADD_FAILURE() << "A cancelled stroke deleted puzzle " << id;
+    }
+    if (m_isAway && below(2) == 0)
+        leaveOrReturn();
+}
+
 void RandomUser::type()
 {
     if (!InputField::focused())
@@ -173,7 +298,42 @@ void RandomUser::type()
     else if (below(4) == 0)
         m_app.key(pick(std::array{Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Home, Qt::Key_Left, Qt::Key_Delete}));
     else
-        m_app.type(pick(std::array{"the", ", ", "a@me.example", "ü&=%'\"", "\n", "1 Grid Lane, Crossington AB1 2CD"}));
+        m_app.type(pick(typings));
+}
+
+/// Touch would find these dialogs seldom.
+void RandomUser::startTypingInADialog()
+{
+    constexpr double fadeTime = 600;
+    (m_app.controller().*pick(std::array{&DozudazodUruzez::showTagsDialog, &DozudazodUruzez::showDeleteTagsDialog}))();
+    m_app.advance(fadeTime);
+    if (const auto* field = m_app.find<FramedInput>())
+        m_app.tap(*field);
+}
+
+/// A download that was under way fails just as a dialog holds what the user typed.
+void RandomUser::failWhileTyping()
+{
+    constexpr int longestFailure = 20;
+    constexpr std::array texts{"the", "a@me.example", "ü&=%'\"", "1 Grid Lane"};
+    if (!InputField::focused() && isHome())
+        startTypingInADialog();
+    const Dialog* dialog = m_app.find<Dialog>();
+    const InputField* field = InputField::focused();
+    if (!field || !dialog)
+        return type();
+    m_app.type(pick(texts));
+    const QString typed = field->text();
+    calmBackend();
+    m_upsetFor = 1 + below(longestFailure);
+    m_upset = "failing";
+    m_app.backend().fail();
+    askForPuzzles();
+    m_app.advance(between(100, 1500));
+    const Dialog* shown = m_app.find<Dialog>();
+    if (shown != dialog || InputField::focused() != field || field->text() != typed)
+        ADD_FAILURE() << "A failed request ended or took over a dialog that held typed input; now "
+                      << (shown ? typeid(*shown).name() : "none") << " shows";
 }
 
 void RandomUser::wait()
@@ -222,25 +382,78 @@ void RandomUser::upsetBackend()
 {
     constexpr int longestUpset = 60;
     constexpr int longestStall = 15;
+    constexpr int floodedReplies = 2;
     calmBackend();
     m_upsetFor = 1 + below(longestUpset);
-    switch (below(3)) {
+    dev::DevBackend& backend = m_app.backend();
+    switch (below(6)) {
     case 0:
-        m_app.backend().fail();
+        m_upset = "failing";
+        backend.fail();
         break;
     case 1:
-        m_app.backend().sendRubbish();
+        m_upset = "sending rubbish";
+        m_warningsBeforeRubbish = warnings;
+        backend.sendRubbish();
         break;
+    case 2:
+        m_upset = "flooding";
+        backend.flood(endpoint::catalogue, floodedReplies);
+        askForPuzzles();
+        break;
+    case 3: {
+        using enum dev::Unplayable;
+        const dev::Unplayable kind = pick(std::array{DeeplyNested, EntityBomb, OtherRoot, WrongSize});
+        m_upset = std::array{"nesting deeply", "sending entity bombs", "sending another root", "misstating sizes"}.at(
+            static_cast<std::size_t>(kind));
+        backend.sendUnplayable(kind);
+        askForPuzzles();
+        break;
+    }
     default:
         m_upsetFor = 1 + below(longestStall);
         m_app.setWaitsForWork(false);
-        m_app.backend().stall();
+        const bool stalls = below(2) == 0;
+        m_upset = stalls ? "stalling" : "dripping";
+        stalls ? backend.stall() : backend.drip();
+        if (!stalls && below(2) == 0)
+            outwaitADrip();
     }
+}
+
+/// A reply that drips for longer than the deadline of a whole exchange must have been given up.
+void RandomUser::outwaitADrip()
+{
+    constexpr double deadline = 60'000;
+    constexpr double margin = 1000;
+    askForPuzzles();
+    m_app.advanceFrames(2);
+    const std::set<int> before = m_app.backend().drippingReplies();
+    m_app.advance(deadline + margin);
+    for (const int reply : m_app.backend().drippingReplies()) {
+        if (before.contains(reply))
+            ADD_FAILURE() << "A reply that dripped for over a minute was still awaited";
+    }
+}
+
+/// As a pull on the list does, but over a year, so that puzzles that the app lacks come in batches.
+void RandomUser::askForPuzzles()
+{
+    const double now = Clock::now();
+    m_app.controller().backendHandler().getNewPuzzles(m_app.controller().puzzleHandler().myLanguage(), now - year, now);
 }
 
 void RandomUser::calmBackend()
 {
+    if (const auto before = std::exchange(m_warningsBeforeRubbish, std::nullopt)) {
+        // The replies to writes are never read, so rubbish there passes unseen.
+        const auto rubbish = static_cast<int>(std::ranges::count_if(
+            m_app.backend().requests(), [](const dev::Request& request) { return !request.path.startsWith("write"); }));
+        if (warnings - *before < rubbish)
+            ADD_FAILURE() << rubbish << " rubbish replies gave only " << warnings - *before << " warnings";
+    }
     m_upsetFor = 0;
+    m_upset = "calm";
     m_app.backend().recover();
     m_app.backend().clearRequests();
     m_app.setWaitsForWork(true);

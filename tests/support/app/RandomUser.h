@@ -5,14 +5,19 @@
 #include <QTemporaryDir>
 
 #include <random>
+#include <set>
 
 namespace dozu {
 
-/// A restless user with a seed: taps, drags, pinches, types, turns the device, leaves and comes back, loses the GPU
-/// context and opens files, while the backend fails, stalls and sends rubbish.
+/// A restless user with a seed: taps, drags, pinches, types, turns the device, leaves and comes back, also in the
+/// middle of a stroke, loses the GPU context and opens files, while the backend fails, stalls, drips, sends rubbish,
+/// floods and sends puzzles that cannot be played, now and then just as a dialog holds what the user typed.
 class RandomUser {
 public:
     RandomUser(AppDriver& app, unsigned seed);
+    RandomUser(const RandomUser&) = delete;
+    RandomUser& operator=(const RandomUser&) = delete;
+    ~RandomUser();
 
     void act();
 
@@ -35,7 +40,10 @@ private:
     void swipe();
     void pinch();
     void fumble();
+    void interruptAStroke();
     void type();
+    void failWhileTyping();
+    void startTypingInADialog();
     void wait();
     void look();
     void turn();
@@ -44,9 +52,12 @@ private:
     void openFile();
     void upsetBackend();
     void calmBackend();
+    void askForPuzzles();
+    void outwaitADrip();
     void nearlySolve();
 
     bool isHome();
+    void expectOnlyPlayablePuzzles();
     void stepTowardsHome();
 
     int below(int bound);
@@ -64,6 +75,11 @@ private:
     bool m_isAway = false;
     /// The actions left until an upset backend recovers.
     int m_upsetFor = 0;
+    /// What the backend does meanwhile, for the reports.
+    const char* m_upset = "calm";
+    std::set<double> m_reportedSpoilt;
+    /// While the backend sends rubbish, how many warnings there were before; each reply should add one.
+    std::optional<int> m_warningsBeforeRubbish;
 };
 
 } // namespace dozu

@@ -12,12 +12,14 @@ namespace {
 
 class MenuWrapperTest : public testing::Test {
 protected:
-    void play(const QStringList& grid, const QString& language = "EN", const QString& firstClue = "First")
+    /// The list may show another language than the puzzle's own.
+    void play(const QStringList& grid, const QString& firstClue = "First", const QString& listLanguage = "EN",
+              const QString& puzzleLanguage = "EN")
     {
         PuzzleFields fields = sample::puzzleFields(1, grid);
         fields.xml.replace("Clue 1 across", firstClue);
-        fields.language = language;
-        app.controller().stores().setPuzzleLanguage(language);
+        fields.language = puzzleLanguage;
+        app.controller().stores().setPuzzleLanguage(listLanguage);
         app.play(app.addPuzzle(fields));
         views.turn(Orientation::RotatedLeft);
     }
@@ -95,9 +97,9 @@ TEST_F(MenuWrapperTest, ScrollsByFingerAndBringsTheSelectedClueToTheMiddle)
     EXPECT_NEAR(across().scrollPosV(), across().maxScrollPosV(), 2);
 }
 
-TEST_F(MenuWrapperTest, HyphenatesInThePuzzlesLanguageAndLeavesAColumnWithoutCluesEmpty)
+TEST_F(MenuWrapperTest, HyphenatesInTheListsLanguageAndLeavesAColumnWithoutCluesEmpty)
 {
-    play({"RATEN"}, "DE", "Kreuzworträtsel mit Zucker");
+    play({"RATEN"}, "Kreuzworträtsel mit Zucker", "DE", "EN");
     EXPECT_EQ(shownTexts(views.listRow("1a")), (QStringList{"1.", "Kreuz·wort·rät·sel mit Zu·cker"}));
     EXPECT_GT(views.listRow("1a").height(), 60) << "two lines";
 

@@ -499,7 +499,6 @@ TEST(Dialogs, KeywordsAndRatingsPickJustTheirPuzzles)
     show(app, &DozudazodUruzez::showTagsDialog);
     app.type("BIRDS, rain");
     app.choose("OK");
-    store.resort();
     EXPECT_EQ(store.numberPuzzlesAct(), 3);
 
     show(app, &DozudazodUruzez::showDeleteTagsDialog);
