@@ -20,7 +20,8 @@ class DozudazodUruzez;
 class TableCell;
 
 /// The portrait alternative to the board: a scrolling list of all clues, each with the squares of its answer. The
-/// boards keep it current whether it is shown or not. Its large textures are painted only when it is first shown.
+/// boards keep it current whether it is shown or not. Its large textures are painted a little in every frame from its
+/// construction on, so that it can be shown at once; rows that come on the screen before that are painted first.
 class ClueScreen : public Sprite {
 public:
     using Rows = std::vector<std::shared_ptr<ClueElement>>;
@@ -51,6 +52,9 @@ public:
     void setScrollPosV(double offset);
     double maxScrollPosV() const;
 
+    /// Whether every row has been painted.
+    bool isPainted() const { return m_rowsToPaint == 0; }
+
     /// Stops all motion and frees the rows with their textures.
     void disposeAll();
 
@@ -58,7 +62,10 @@ private:
     void createClueElements();
     void addRow(std::shared_ptr<ClueElement> row, double y);
     void dropRows();
-    void paintRows();
+    void startPainting();
+    void paintInBackground();
+    void paintShownRows();
+    void paintRow(ClueElement& row);
     std::span<ClueElement* const> rowsAt(QPoint square) const;
 
     void touchRow(ClueElement& row, QPointF location);
@@ -87,7 +94,10 @@ private:
 
     Rows m_clueElements;
     CluePages::Region m_emptySquares;
-    bool m_isPainted = false;
+    std::size_t m_rowsToPaint = 0;
+    /// Every row before it is painted.
+    std::size_t m_nextToPaint = 0;
+    Subscription m_painting;
     std::map<std::pair<int, int>, std::vector<ClueElement*>> m_grid2Element;
     std::vector<std::unique_ptr<TapGesture>> m_rowTaps;
     std::span<const std::shared_ptr<ClueElement>> m_shownRows;

@@ -2,6 +2,7 @@
 
 #include "games/dozudazodUruzez/clueScreen/ClueBands.h"
 #include "games/dozudazodUruzez/metrics/ScreenMetrics.h"
+#include "platform/gpu/RenderTexture.h"
 #include "support/app/ClueViews.h"
 #include "support/app/Solver.h"
 
@@ -36,6 +37,15 @@ protected:
 
     static double bottomOf(const DisplayObject& object) { return object.bounds().bottom(); }
 
+    /// The overview as it would be drawn now, also while the game is hidden.
+    QImage overviewPixels()
+    {
+        ClueScreen& overview = views.overview();
+        RenderTexture target(app.controller().height(), app.controller().width(), {.scale = ScreenMetrics::newScale});
+        target.draw(overview, {});
+        return target.toImage();
+    }
+
     AppDriver app;
     ClueViews views{app};
     Solver solver{app};
@@ -67,6 +77,30 @@ TEST_F(ClueScreenTest, MirrorsALetterIntoBothOfItsRowsAlsoAfterALossOfTheContext
     views.rest();
     EXPECT_FALSE(showsLetter("1a", 2));
     EXPECT_FALSE(showsLetter("2d", 0));
+}
+
+TEST_F(ClueScreenTest, PaintsTheRowsInViewAtOnceWhenOpenedBeforeAllArePainted)
+{
+    play(sample::gridOfSide(11));
+    solver.openKeyboard();
+    views.tap(views.overviewSquare("1a", 0).center());
+    solver.tapKeys("QZ");
+    solver.board().unSelect();
+    views.toggleOverview();
+    views.rest();
+
+    // Each loss of the context has every row painted anew.
+    app.loseContext();
+    app.controller().switchClueScreen();
+    ClueScreen& overview = views.overview();
+    ASSERT_FALSE(overview.isPainted());
+    const QImage early = overviewPixels();
+    views.rest();
+    ASSERT_TRUE(overview.isPainted());
+    EXPECT_TRUE(early == overviewPixels()) << "the rows in view were complete before the others were painted";
+    EXPECT_TRUE(showsLetter("1a", 0));
+    EXPECT_TRUE(showsLetter("1a", 1));
+    EXPECT_FALSE(showsLetter("1a", 2));
 }
 
 TEST_F(ClueScreenTest, GrowsToFitLongAnswersAndCluesAndHasNoBandForADirectionWithoutClues)
