@@ -48,23 +48,20 @@ struct OverviewFrames {
 };
 
 /// Plays a game and opens its overview `delay` frames after the game has come on the screen. Gives the own time of
-/// the slowest frame from the building of the game until the overview is painted, and of the slowest frame from the
-/// opening until the overview is drawn.
+/// the slowest frame from the opening until the overview is drawn, and of the slowest frame from then until every row
+/// is painted.
 OverviewFrames openOverview(AppDriver& app, const std::shared_ptr<APuzzleObject>& puzzle, int delay)
 {
     DozudazodUruzez& controller = app.controller();
     controller.startGame(puzzle);
-    app.advanceUntil([&] { return controller.clueScreen() != nullptr; });
-    OverviewFrames slowest;
-    while (!controller.searchTable()->stage()) {
-        const bool isPainting = !controller.clueScreen()->isPainted();
-        const double frame = ownTimeOfFrame(app, [] {});
-        slowest.painting = std::max(slowest.painting, isPainting ? frame : 0);
-    }
+    app.advanceUntil([&] { return controller.searchTable() && controller.searchTable()->stage(); });
     app.advanceFrames(delay);
     app.screenshot();
+    OverviewFrames slowest;
     slowest.showing = ownTimeOfFrame(app, [&] { controller.switchClueScreen(); });
     slowest.showing = std::max(slowest.showing, ownTimeOfFrame(app, [] {}));
+    while (!controller.clueScreen()->isPainted())
+        slowest.painting = std::max(slowest.painting, ownTimeOfFrame(app, [] {}));
     app.advance(2000);
     controller.showListScreen();
     app.settle();

@@ -31,7 +31,7 @@ constexpr double keyboardOverlap = 180;
 constexpr double centringLift = 90;
 constexpr double scrollSeconds = 0.3;
 constexpr double trackAboveFirstRow = 10;
-/// Processor time for painting rows in a frame that shows none of them.
+/// Processor time for painting, in a frame, rows that are not in view.
 constexpr std::chrono::microseconds paintingTimePerFrame{3000};
 
 /// 64 MB at 16 bits a pixel, which a 21 x 21 puzzle does not reach.
@@ -83,7 +83,11 @@ ClueScreen::ClueScreen(DozudazodUruzez& sc, WordList wordsH, WordList wordsV)
     createClueElements();
     moveTo(m_bands->startY());
 
-    m_subscriptions += onAddedToStage([this] { paintShownRows(); });
+    m_subscriptions += onAddedToStage([this] {
+        m_hasBeenShown = true;
+        paintShownRows();
+        startPaintingTheRest();
+    });
     m_subscriptions += onFrame([this] {
         adaptPos();
         drawScrollersV();
@@ -112,11 +116,12 @@ void ClueScreen::createClueElements()
     if (!m_wordsH.empty())
         y += ClueBands::bandHeight + gapAboveDownBand;
     addRows(m_wordsV);
-    startPainting();
-    // The first use of a page, of the clue fonts and of the squares' picture can cost the GPU more than a frame, so
-    // the first row is painted at once: while the game is built, or while it is hidden after a loss of the context.
-    if (!m_clueElements.empty())
-        paintRow(*m_clueElements.front());
+    m_rowsToPaint = m_clueElements.size();
+    m_nextToPaint = 0;
+    // Nothing is painted before the overview is first shown: even one row painted in every game lets the heap of a
+    // software GPU grow from game to game.
+    if (m_hasBeenShown)
+        startPaintingTheRest();
 }
 
 void ClueScreen::addRow(std::shared_ptr<ClueElement> row, double y)
@@ -150,16 +155,14 @@ void ClueScreen::dropRows()
         row->removeFromParent();
 }
 
-void ClueScreen::startPainting()
+void ClueScreen::startPaintingTheRest()
 {
-    m_rowsToPaint = m_clueElements.size();
-    m_nextToPaint = 0;
     // The drawing phase comes once in each frame that is shown, however late the clock is.
-    if (!isPainted())
-        m_painting = Frames::onEvery([this] { paintInBackground(); }, Frames::Phase::Drawing);
+    if (!isPainted() && !m_painting.isActive())
+        m_painting = Frames::onEvery([this] { paintSomeRows(); }, Frames::Phase::Drawing);
 }
 
-void ClueScreen::paintInBackground()
+void ClueScreen::paintSomeRows()
 {
     const auto start = threadTime();
     while (!isPainted() && threadTime() - start < paintingTimePerFrame)

@@ -20,8 +20,9 @@ class DozudazodUruzez;
 class TableCell;
 
 /// The portrait alternative to the board: a scrolling list of all clues, each with the squares of its answer. The
-/// boards keep it current whether it is shown or not. Its large textures are painted a little in every frame from its
-/// construction on, so that it can be shown at once; rows that come on the screen before that are painted first.
+/// boards keep it current whether it is shown or not. Its large textures are painted only once it is shown: the rows in
+/// view at once, the others a little in every frame after, and rows that come into view before their turn at once.
+/// A game in which it is never shown paints nothing.
 class ClueScreen : public Sprite {
 public:
     using Rows = std::vector<std::shared_ptr<ClueElement>>;
@@ -62,8 +63,8 @@ private:
     void createClueElements();
     void addRow(std::shared_ptr<ClueElement> row, double y);
     void dropRows();
-    void startPainting();
-    void paintInBackground();
+    void startPaintingTheRest();
+    void paintSomeRows();
     void paintShownRows();
     void paintRow(ClueElement& row);
     std::span<ClueElement* const> rowsAt(QPoint square) const;
@@ -98,6 +99,8 @@ private:
     /// Every row before it is painted.
     std::size_t m_nextToPaint = 0;
     Subscription m_painting;
+    /// Rows are painted in the background only in a game in which the overview has been on the screen.
+    bool m_hasBeenShown = false;
     std::map<std::pair<int, int>, std::vector<ClueElement*>> m_grid2Element;
     std::vector<std::unique_ptr<TapGesture>> m_rowTaps;
     std::span<const std::shared_ptr<ClueElement>> m_shownRows;
