@@ -96,6 +96,9 @@ void TextureStorage::bindForDrawing(const QRect& area)
 
 void TextureStorage::clear()
 {
+    // A target that this context has not made yet will start out transparent: making it now would only cost memory.
+    if (!m_source && m_generation != GpuContext::generation())
+        return;
     bindForDrawing(QRect({}, m_size));
     clearFramebuffer(GpuContext::current().gl());
 }

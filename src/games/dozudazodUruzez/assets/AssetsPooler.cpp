@@ -2,6 +2,7 @@
 
 #include "games/dozudazodUruzez/metrics/ScreenMetrics.h"
 #include "platform/events/Lifetime.h"
+#include "platform/gpu/TextureStorage.h"
 #include "textureAtlas/AtlasBuilder.h"
 
 namespace dozu {
@@ -21,7 +22,10 @@ void AssetsPooler::addContainer(const Sprite& container, const QString& referenc
     const TextureOptions options{.format = is16bit ? TextureFormat::Packed16 : TextureFormat::Bgra32,
                                  .mipmaps = mipmap,
                                  .scale = ScreenMetrics::pictureScale()};
-    (*atlases)[reference] = AtlasBuilder::fromClipContainer(container, options);
+    const auto& atlas = (*atlases)[reference] = AtlasBuilder::fromClipContainer(container, options);
+    // Software GL takes long over the first mipmaps that it makes: better during the intro than within a game.
+    if (const TexturePtr piece = atlas->firstTexture({}); mipmap && piece)
+        piece->storage().bindForSampling(true);
 }
 
 void AssetsPooler::addBitmapData(QImage bitmap, pugi::xml_node description, const QString& reference, double scale)

@@ -3,9 +3,12 @@
 #include "common/ui/LetterOutline.h"
 #include "games/dozudazodUruzez/board/rules/TableCell.h"
 #include "platform/gpu/RenderTexture.h"
+#include "platform/gpu/TextureStorage.h"
 #include "platform/overlay/Clip.h"
 #include "platform/overlay/Fonts.h"
 #include "platform/overlay/Painting.h"
+#include "platform/time/Frames.h"
+#include "platform/time/ThreadTime.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -28,6 +31,9 @@ constexpr LetterStyle penStyle{"Jura-Bold", 96, 1};
 constexpr LetterStyle pencilStyle{"VAG-HandWritten", 109, 0.4};
 /// A little below the square's centre, to stay clear of the clue number.
 constexpr QPointF letterCentre(70, 78);
+
+/// Processor time for readying letters in a frame.
+constexpr std::chrono::microseconds preparingTimePerFrame{2000};
 
 constexpr int numberSize = 44;
 constexpr QPointF numberBaseline(9.5, 42);
@@ -96,10 +102,38 @@ void CellPainter::drawMarks(const TableCell& cell, RenderTexture& target, const 
         press(digitStamp(digits[i]), target, square, qRound(i * m_digitWidth * m_scale));
 }
 
+void CellPainter::prepareLetters(std::span<const TableCell> cells)
+{
+    for (const TableCell& cell : cells) {
+        const QChar letter = cell.solutionCharacter().value_or(QChar());
+        if (letter.isLetter() && !m_penLetters.contains(letter) && !m_lettersToPrepare.contains(letter))
+            m_lettersToPrepare += letter;
+    }
+    if (!m_lettersToPrepare.isEmpty() && !m_preparing.isActive())
+        m_preparing = Frames::onEvery([this] { prepareSomeLetters(); }, Frames::Phase::Drawing);
+}
+
+void CellPainter::prepareSomeLetters()
+{
+    const auto start = threadTime();
+    while (!m_lettersToPrepare.isEmpty() && threadTime() - start < preparingTimePerFrame) {
+        const Stamp& stamp = letterStamp(m_lettersToPrepare.back(), false);
+        m_lettersToPrepare.chop(1);
+        // Handing the picture to the GPU costs more than drawing it.
+        stamp.image->texture()->storage().bindForSampling(true);
+    }
+    if (m_lettersToPrepare.isEmpty())
+        m_preparing.reset();
+}
+
 const CellPainter::Stamp& CellPainter::letterStamp(const TableCell& cell)
 {
     const bool isPencil = cell.showsPencil();
-    const QChar letter = isPencil ? cell.tempChar() : cell.character();
+    return letterStamp(isPencil ? cell.tempChar() : cell.character(), isPencil);
+}
+
+const CellPainter::Stamp& CellPainter::letterStamp(QChar letter, bool isPencil)
+{
     const LetterStyle& style = isPencil ? pencilStyle : penStyle;
     Stamp& stamp = (isPencil ? m_pencilLetters : m_penLetters)[letter];
     if (!stamp.image)

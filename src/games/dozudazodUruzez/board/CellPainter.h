@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/display/Image.h"
+#include "platform/events/Subscription.h"
 
 #include <QPainterPath>
 #include <QRectF>
 
 #include <map>
+#include <span>
 
 namespace dozu {
 
@@ -19,12 +21,19 @@ class CellPainter {
 public:
     /// `pixelsPerSquare` is the side of a square in the pixels of the textures drawn into.
     explicit CellPainter(double pixelsPerSquare);
+    /// Its frame steps point to it.
+    CellPainter(const CellPainter&) = delete;
+    CellPainter& operator=(const CellPainter&) = delete;
 
     /// Clears `square`, given in the target's units, and draws the cell's fault box, letter and hint star there.
     void drawChar(const TableCell& cell, RenderTexture& target, const QRectF& square);
 
     /// Draws the cell's circle and, if `withNumber`, its clue number.
     void drawMarks(const TableCell& cell, RenderTexture& target, const QRectF& square, bool withNumber);
+
+    /// Readies the pen letters of the cells' solutions, a few in each frame to come, so that the first of each letter
+    /// that is typed is drawn as quickly as the next.
+    void prepareLetters(std::span<const TableCell> cells);
 
 private:
     /// A picture and the place of its corner within a square, in pixels.
@@ -34,6 +43,8 @@ private:
     };
 
     const Stamp& letterStamp(const TableCell& cell);
+    const Stamp& letterStamp(QChar letter, bool isPencil);
+    void prepareSomeLetters();
     const Stamp& digitStamp(QChar digit);
     Stamp stampOf(const QPainterPath& outline, double opacity = 1) const;
     Stamp stampOf(const Clip& picture, const QRectF& place) const;
@@ -49,6 +60,8 @@ private:
     std::map<QChar, Stamp> m_penLetters;
     std::map<QChar, Stamp> m_pencilLetters;
     std::map<QChar, Stamp> m_digits;
+    QString m_lettersToPrepare;
+    Subscription m_preparing;
 };
 
 } // namespace dozu

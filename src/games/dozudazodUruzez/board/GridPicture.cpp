@@ -43,6 +43,7 @@ void GridPicture::repaint(double resolution)
     m_painter.emplace(TableCell::size * resolution * m_charsTexture->scale());
     drawPrint(*addTexture());
     drawWholeChars();
+    m_painter->prepareLetters(m_grid.cells());
 }
 
 void GridPicture::redrawChar(const TableCell& cell)

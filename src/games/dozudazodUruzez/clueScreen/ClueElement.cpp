@@ -95,8 +95,9 @@ void ClueElement::addCluePicture(CluePages& pages)
     m_clue->add<Image>(m_clueRegion.texture());
 }
 
-void ClueElement::drawClue() const
+void ClueElement::drawClue()
 {
+    m_isPainted = true;
     ClueTexts clue(*m_word);
     clue.text.setPosition(m_clueRegion.rect.topLeft() + QPointF(textLeft, 0));
     clue.number.setPosition(m_clueRegion.rect.topLeft() + QPointF(numberRight - numberBox.width(), 0));

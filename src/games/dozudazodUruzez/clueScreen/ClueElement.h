@@ -36,7 +36,8 @@ public:
     int positionOf(QPoint square) const { return (square - m_word->square(0)).manhattanLength(); }
 
     /// Draws the number and the text, for which construction only makes room.
-    void drawClue() const;
+    void drawClue();
+    bool isPainted() const { return m_isPainted; }
     /// Draws a square of the grid that lies in the answer.
     void reverseInput(const TableCell& cell, CellPainter& painter);
 
@@ -52,6 +53,7 @@ private:
     CluePages::Region m_clueRegion;
     double m_clueHeight = 0;
     double m_height = 0;
+    bool m_isPainted = false;
     SpritePtr m_clue = add<Sprite>();
     SpritePtr m_squares = add<Sprite>();
     SpritePtr m_letters = add<Sprite>();

@@ -1,6 +1,11 @@
 #include "games/dozudazodUruzez/clueScreen/CluePages.h"
 
+#include "platform/events/Lifetime.h"
+#include "platform/gpu/TextureStorage.h"
+
 #include <QtMath>
+
+#include <array>
 
 namespace dozu {
 namespace {
@@ -9,6 +14,20 @@ constexpr QSizeF firstPageSize{1250, 1024};
 constexpr QSizeF furtherPageSize{1250, 512};
 /// Keeps smoothing from bleeding one region into the next.
 constexpr int gutterPixels = 2;
+
+/// Every page that is made stays here for the next overview, since making large textures anew for every game lets
+/// the heap grow. A page that only this list holds is free.
+ClassWide<std::vector<std::shared_ptr<RenderTexture>>> pool;
+
+bool isFree(const std::shared_ptr<RenderTexture>& page)
+{
+    return page.use_count() == 1;
+}
+
+QSize pixelsOf(QSizeF size, double scale)
+{
+    return (size * scale).toSize();
+}
 
 } // namespace
 
@@ -20,6 +39,10 @@ TexturePtr CluePages::Region::texture(std::optional<double> width) const
 CluePages::CluePages(double scale)
     : m_scale(scale)
 {
+    const std::array sizes{pixelsOf(firstPageSize, scale), pixelsOf(furtherPageSize, scale)};
+    std::erase_if(*pool, [&sizes](const auto& page) {
+        return isFree(page) && std::ranges::find(sizes, page->storage().size()) == sizes.end();
+    });
 }
 
 CluePages::Region CluePages::allocate(QSizeF size)
@@ -36,10 +59,18 @@ CluePages::Region CluePages::allocate(QSizeF size)
 
 void CluePages::openPage(QSize leastPixels)
 {
-    const QSize pixels = ((m_page ? furtherPageSize : firstPageSize) * m_scale).toSize().expandedTo(leastPixels);
+    const QSize pixels = pixelsOf(m_page ? furtherPageSize : firstPageSize, m_scale).expandedTo(leastPixels);
     m_packer = MaxRectsPacker(pixels);
-    m_page = std::make_shared<RenderTexture>(pixels.width() / m_scale, pixels.height() / m_scale,
-                                             TextureOptions{.format = TextureFormat::Packed16, .scale = m_scale});
+    const auto spare = std::ranges::find_if(
+        *pool, [pixels](const auto& page) { return isFree(page) && page->storage().size() == pixels; });
+    if (spare != pool->end()) {
+        m_page = *spare;
+        m_page->clear();
+        return;
+    }
+    m_page = pool->emplace_back(
+        std::make_shared<RenderTexture>(pixels.width() / m_scale, pixels.height() / m_scale,
+                                        TextureOptions{.format = TextureFormat::Packed16, .scale = m_scale}));
 }
 
 } // namespace dozu

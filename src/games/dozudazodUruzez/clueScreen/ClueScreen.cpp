@@ -13,6 +13,8 @@
 #include "games/dozudazodUruzez/shell/AppShell.h"
 #include "games/dozudazodUruzez/tools/ToolPanel.h"
 #include "platform/gpu/GpuLayer.h"
+#include "platform/time/Frames.h"
+#include "platform/time/ThreadTime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +31,8 @@ constexpr double keyboardOverlap = 180;
 constexpr double centringLift = 90;
 constexpr double scrollSeconds = 0.3;
 constexpr double trackAboveFirstRow = 10;
+/// Processor time for painting, in a frame, rows that are not in view.
+constexpr std::chrono::microseconds paintingTimePerFrame{3000};
 
 /// 64 MB at 16 bits a pixel, which a 21 x 21 puzzle does not reach.
 constexpr double pixelBudget = 32e6;
@@ -79,7 +83,11 @@ ClueScreen::ClueScreen(DozudazodUruzez& sc, WordList wordsH, WordList wordsV)
     createClueElements();
     moveTo(m_bands->startY());
 
-    m_subscriptions += onAddedToStage([this] { paintRows(); });
+    m_subscriptions += onAddedToStage([this] {
+        m_hasBeenShown = true;
+        paintShownRows();
+        startPaintingTheRest();
+    });
     m_subscriptions += onFrame([this] {
         adaptPos();
         drawScrollersV();
@@ -88,8 +96,6 @@ ClueScreen::ClueScreen(DozudazodUruzez& sc, WordList wordsH, WordList wordsV)
         dropRows();
         createClueElements();
         reinit();
-        if (stage())
-            paintRows();
     });
 }
 
@@ -110,6 +116,12 @@ void ClueScreen::createClueElements()
     if (!m_wordsH.empty())
         y += ClueBands::bandHeight + gapAboveDownBand;
     addRows(m_wordsV);
+    m_rowsToPaint = m_clueElements.size();
+    m_nextToPaint = 0;
+    // Nothing is painted before the overview is first shown: even one row painted in every game lets the heap of a
+    // software GPU grow from game to game.
+    if (m_hasBeenShown)
+        startPaintingTheRest();
 }
 
 void ClueScreen::addRow(std::shared_ptr<ClueElement> row, double y)
@@ -135,24 +147,54 @@ void ClueScreen::dropRows()
     m_markedRow = nullptr;
     m_shownRows = {};
     m_emptySquares = {};
-    m_isPainted = false;
+    m_painting.reset();
+    m_rowsToPaint = 0;
     m_rowTaps.clear();
     m_grid2Element.clear();
     for (const auto& row : std::exchange(m_clueElements, {}))
         row->removeFromParent();
 }
 
-void ClueScreen::paintRows()
+void ClueScreen::startPaintingTheRest()
 {
-    if (std::exchange(m_isPainted, true))
+    // The drawing phase comes once in each frame that is shown, however late the clock is.
+    if (!isPainted() && !m_painting.isActive())
+        m_painting = Frames::onEvery([this] { paintSomeRows(); }, Frames::Phase::Drawing);
+}
+
+void ClueScreen::paintSomeRows()
+{
+    const auto start = threadTime();
+    while (!isPainted() && threadTime() - start < paintingTimePerFrame)
+        paintRow(*m_clueElements[m_nextToPaint++]);
+}
+
+void ClueScreen::paintShownRows()
+{
+    for (const auto& row : m_shownRows)
+        paintRow(*row);
+}
+
+void ClueScreen::paintRow(ClueElement& row)
+{
+    if (row.isPainted())
         return;
-    ClueElement::drawEmptySquares(m_emptySquares);
-    for (const auto& row : m_clueElements)
-        row->drawClue();
-    for (const TableCell& cell : m_sc.searchTable()->theGrid().cells()) {
-        if (cell.hasLetter())
-            drawChar(cell);
+    if (m_rowsToPaint == m_clueElements.size())
+        ClueElement::drawEmptySquares(m_emptySquares);
+    row.drawClue();
+    const SearchTable* board = m_sc.searchTable();
+    if (board) {
+        for (int position = 0; position < row.word().length(); ++position) {
+            const TableCell& cell = board->theGrid().at(row.word().square(position));
+            if (cell.hasLetter())
+                row.reverseInput(cell, *m_painter);
+        }
     }
+    if (--m_rowsToPaint > 0)
+        return;
+    m_painting.reset();
+    if (board)
+        m_painter->prepareLetters(board->theGrid().cells());
 }
 
 void ClueScreen::disposeAll()
@@ -173,10 +215,11 @@ std::span<ClueElement* const> ClueScreen::rowsAt(QPoint square) const
 
 void ClueScreen::drawChar(const TableCell& cell)
 {
-    if (!m_isPainted)
-        return;
-    for (ClueElement* row : rowsAt(cell.pos()))
-        row->reverseInput(cell, *m_painter);
+    // A row that is painted later takes its letters from the grid.
+    for (ClueElement* row : rowsAt(cell.pos())) {
+        if (row->isPainted())
+            row->reverseInput(cell, *m_painter);
+    }
 }
 
 void ClueScreen::markPos(int xp, int yp, bool across)
@@ -315,6 +358,8 @@ void ClueScreen::reinit()
         row->setVisible(!isAbove(row) && beginsInTime(row));
     for (const auto& row : m_shownRows)
         row->setVisible(true);
+    if (stage())
+        paintShownRows();
 }
 
 } // namespace dozu

@@ -20,7 +20,9 @@ class DozudazodUruzez;
 class TableCell;
 
 /// The portrait alternative to the board: a scrolling list of all clues, each with the squares of its answer. The
-/// boards keep it current whether it is shown or not. Its large textures are painted only when it is first shown.
+/// boards keep it current whether it is shown or not. Its large textures are painted only once it is shown: the rows in
+/// view at once, the others a little in every frame after, and rows that come into view before their turn at once.
+/// A game in which it is never shown paints nothing.
 class ClueScreen : public Sprite {
 public:
     using Rows = std::vector<std::shared_ptr<ClueElement>>;
@@ -51,6 +53,9 @@ public:
     void setScrollPosV(double offset);
     double maxScrollPosV() const;
 
+    /// Whether every row has been painted.
+    bool isPainted() const { return m_rowsToPaint == 0; }
+
     /// Stops all motion and frees the rows with their textures.
     void disposeAll();
 
@@ -58,7 +63,10 @@ private:
     void createClueElements();
     void addRow(std::shared_ptr<ClueElement> row, double y);
     void dropRows();
-    void paintRows();
+    void startPaintingTheRest();
+    void paintSomeRows();
+    void paintShownRows();
+    void paintRow(ClueElement& row);
     std::span<ClueElement* const> rowsAt(QPoint square) const;
 
     void touchRow(ClueElement& row, QPointF location);
@@ -87,7 +95,12 @@ private:
 
     Rows m_clueElements;
     CluePages::Region m_emptySquares;
-    bool m_isPainted = false;
+    std::size_t m_rowsToPaint = 0;
+    /// Every row before it is painted.
+    std::size_t m_nextToPaint = 0;
+    Subscription m_painting;
+    /// Rows are painted in the background only in a game in which the overview has been on the screen.
+    bool m_hasBeenShown = false;
     std::map<std::pair<int, int>, std::vector<ClueElement*>> m_grid2Element;
     std::vector<std::unique_ptr<TapGesture>> m_rowTaps;
     std::span<const std::shared_ptr<ClueElement>> m_shownRows;

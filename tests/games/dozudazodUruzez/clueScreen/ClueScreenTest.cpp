@@ -1,7 +1,10 @@
 #include "games/dozudazodUruzez/clueScreen/ClueScreen.h"
 
+#include "games/dozudazodUruzez/board/SearchTable.h"
+#include "games/dozudazodUruzez/board/rules/Grid.h"
 #include "games/dozudazodUruzez/clueScreen/ClueBands.h"
 #include "games/dozudazodUruzez/metrics/ScreenMetrics.h"
+#include "platform/gpu/RenderTexture.h"
 #include "support/app/ClueViews.h"
 #include "support/app/Solver.h"
 
@@ -36,6 +39,15 @@ protected:
 
     static double bottomOf(const DisplayObject& object) { return object.bounds().bottom(); }
 
+    /// The overview as it would be drawn now, also while the game is hidden.
+    QImage overviewPixels()
+    {
+        ClueScreen& overview = views.overview();
+        RenderTexture target(app.controller().height(), app.controller().width(), {.scale = ScreenMetrics::newScale});
+        target.draw(overview, {});
+        return target.toImage();
+    }
+
     AppDriver app;
     ClueViews views{app};
     Solver solver{app};
@@ -67,6 +79,66 @@ TEST_F(ClueScreenTest, MirrorsALetterIntoBothOfItsRowsAlsoAfterALossOfTheContext
     views.rest();
     EXPECT_FALSE(showsLetter("1a", 2));
     EXPECT_FALSE(showsLetter("2d", 0));
+}
+
+TEST_F(ClueScreenTest, PaintsTheRowsInViewAtOnceWhenOpenedBeforeAllArePainted)
+{
+    play(sample::gridOfSide(11));
+    solver.openKeyboard();
+    views.tap(views.overviewSquare("1a", 0).center());
+    solver.tapKeys("QZ");
+    solver.board().unSelect();
+    views.toggleOverview();
+    views.rest();
+
+    // Each loss of the context has every row painted anew.
+    app.loseContext();
+    app.controller().switchClueScreen();
+    ClueScreen& overview = views.overview();
+    ASSERT_FALSE(overview.isPainted());
+    const QImage early = overviewPixels();
+    views.rest();
+    ASSERT_TRUE(overview.isPainted());
+    EXPECT_TRUE(early == overviewPixels()) << "the rows in view were complete before the others were painted";
+    EXPECT_TRUE(showsLetter("1a", 0));
+    EXPECT_TRUE(showsLetter("1a", 1));
+    EXPECT_FALSE(showsLetter("1a", 2));
+}
+
+TEST_F(ClueScreenTest, PaintsARowAtOnceWhenItIsScrolledIntoViewBeforeItsTurn)
+{
+    app.play(app.addPuzzle(sample::puzzleFields(1, sample::gridOfSide(21))));
+    SearchTable& board = solver.board();
+    for (const auto& word : board.theGrid().words(true)) {
+        for (int position = 0; position < word->length(); ++position) {
+            board.select(word->square(position), SearchTable::Force::Across);
+            board.charInput("Q");
+        }
+    }
+    board.unSelect();
+    views.rest();
+    app.controller().switchClueScreen();
+    ClueScreen& overview = views.overview();
+    std::vector<const ClueElement*> unpainted;
+    for (const auto& row : overview.clueElements()) {
+        if (!row->isPainted())
+            unpainted.push_back(row.get());
+    }
+
+    // The finger moves the list within a single frame, before any painting in the background.
+    const QPointF start = AppDriver::at(640, 900);
+    app.press(start);
+    app.move(start - AppDriver::at(0, 100));
+    app.move(start - AppDriver::at(0, 800));
+    const auto revealed = std::ranges::find_if(unpainted, &ClueElement::isVisible);
+    ASSERT_NE(revealed, unpainted.end()) << "the move brings rows into view that were not painted";
+    const QImage early = overviewPixels();
+    app.advance(500);
+    app.release();
+    views.rest();
+    ASSERT_TRUE(overview.isPainted());
+    EXPECT_TRUE(early == overviewPixels()) << "the rows that came into view were complete at once";
+    EXPECT_TRUE(showsLetter(ClueViews::nameOf((*revealed)->word()), 0));
 }
 
 TEST_F(ClueScreenTest, GrowsToFitLongAnswersAndCluesAndHasNoBandForADirectionWithoutClues)
