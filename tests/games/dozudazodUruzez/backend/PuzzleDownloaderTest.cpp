@@ -78,6 +78,18 @@ protected:
         return asked;
     }
 
+    /// Refreshes English from the start through `handler`, as in a run that ends once the first batch is stored.
+    /// Later batches fail until `server.recover`.
+    void refreshCutOffAfterTheFirstBatch(BackendHandler& handler)
+    {
+        server.stall(endpoint::puzzles, 1);
+        handler.getNewPuzzles("EN", 0, Clock::now());
+        ASSERT_TRUE(EventLoop::runUntil([&] { return batchesSent() == 1; }));
+        server.recover();
+        server.fail(endpoint::puzzles);
+        settle();
+    }
+
     QStringList storedIds() { return store.column("SELECT puzzleId FROM puzzles ORDER BY puzzleId"); }
 };
 
@@ -228,12 +240,7 @@ TEST_F(PuzzleDownloaderTest, ADownloadCutOffIsFinishedByTheNextStartFromWhereItW
     BackendHandler cutOff(server.url(), screens);
     cutOff.setStores(store.stores());
     server.clearRequests();
-    server.stall(endpoint::puzzles, 1);
-    cutOff.getNewPuzzles("EN", 0, Clock::now());
-    ASSERT_TRUE(EventLoop::runUntil([&] { return batchesSent() == 1; }));
-    server.recover();
-    server.fail(endpoint::puzzles);
-    settle();
+    refreshCutOffAfterTheFirstBatch(cutOff);
     QStringList secondBatch = uncut;
     for (const QString& id : server.requests(endpoint::puzzles).front().list("puzzlesIds"))
         secondBatch.removeOne(id);
@@ -249,6 +256,36 @@ TEST_F(PuzzleDownloaderTest, ADownloadCutOffIsFinishedByTheNextStartFromWhereItW
     settle();
     store.query("DROP TRIGGER fullDisk");
     expectAsAfterAnUncutStart({"105"});
+}
+
+TEST_F(PuzzleDownloaderTest, OnlyACatalogueFromTheWatermarkOnMovesIt)
+{
+    // A first start is ended after the batch of the 25 newest of the 32 English puzzles.
+    refreshCutOffAfterTheFirstBatch(client);
+    server.recover();
+    ASSERT_EQ(storedIds().size(), 25);
+    ASSERT_EQ(store.puzzles().lastUpdate(), 0);
+
+    // At the next start the refresh fails and the user cancels; then a window of the newest puzzles and a
+    // constructor's best are asked for, which lie after the gap.
+    store.restart();
+    BackendHandler nextStart(server.url(), screens);
+    nextStart.setStores(store.stores());
+    screens.cancelled = true;
+    server.fail(endpoint::catalogue, 1);
+    nextStart.getNewPuzzles("EN", 0, Clock::now());
+    settle();
+    const auto stored = store.puzzles().getAllLoadedPuzzles();
+    const auto oldest = std::ranges::min(stored, {}, &APuzzleObject::publishDate);
+    nextStart.getNewPuzzles("EN", oldest->publishDate(), Clock::now());
+    nextStart.getNewPuzzles("EN", 0, 1, oldest->source()->id());
+    settle();
+    EXPECT_EQ(store.puzzles().lastUpdate(), 0);
+
+    const qsizetype missing = 32 - storedIds().size();
+    ASSERT_GT(missing, 0);
+    EXPECT_EQ(refreshAfterARestart().size(), missing);
+    EXPECT_EQ(storedIds().size(), 32);
 }
 
 TEST_F(PuzzleDownloaderTest, ABadReplyEndsTheRefreshAndChangesNoStore)
