@@ -247,15 +247,18 @@ TEST_F(PuzzleDownloaderTest, ADownloadCutOffIsFinishedByTheNextStartFromWhereItW
     ASSERT_EQ(secondBatch.size(), 7);
     expectAsAfterAnUncutStart(secondBatch);
 
-    // One row does not reach the file, as on a full disk.
-    store.query("CREATE TEMP TRIGGER fullDisk BEFORE INSERT ON puzzles WHEN NEW.puzzleId = 105 "
-                "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
+    // One row of the last batch does not reach the file, as on a full disk; its failure comes when nothing is
+    // queued any more.
+    const QString lostId = secondBatch.front();
+    store.query(QString("CREATE TEMP TRIGGER fullDisk BEFORE INSERT ON puzzles WHEN NEW.puzzleId = %1 "
+                        "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")
+                    .arg(lostId));
     BackendHandler fullDisk(server.url(), screens);
     fullDisk.setStores(store.stores());
     fullDisk.getNewPuzzles("EN", 0, Clock::now());
     settle();
     store.query("DROP TRIGGER fullDisk");
-    expectAsAfterAnUncutStart({"105"});
+    expectAsAfterAnUncutStart({lostId});
 }
 
 TEST_F(PuzzleDownloaderTest, OnlyACatalogueFromTheWatermarkOnMovesIt)
