@@ -227,12 +227,28 @@ ScoreRow readScoreRow(const FormReply& form, const ScoreKeys& keys)
             .timestamp = readTime(form, keys.timestamp).value_or(0)};
 }
 
+/// As the backend's keys are: ASCII letters and digits, such as "puzzle0id".
+bool isName(const QString& key)
+{
+    const auto isLetterOrDigit = [](QChar character) {
+        return (character >= u'a' && character <= u'z') || (character >= u'A' && character <= u'Z') ||
+               (character >= u'0' && character <= u'9');
+    };
+    return !key.isEmpty() && std::ranges::all_of(key, isLetterOrDigit);
+}
+
 } // namespace
 
 void requireKey(const QByteArray& body, const char* key)
 {
-    if (!FormReply(body).has(key))
-        throw ForeignReply(QString("it has no ") + key);
+    const FormReply form(body);
+    const QStringList keys = form.keys();
+    if (keys.isEmpty())
+        throw ForeignReply("it is empty");
+    if (!std::ranges::all_of(keys, isName))
+        throw ForeignReply("its keys are no names");
+    if (!form.has(key))
+        qWarning() << "A reply without" << key << "yields no entries";
 }
 
 Catalogue decodeCatalogue(const QByteArray& body)
