@@ -1,4 +1,5 @@
 #include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
+#include "games/dozudazodUruzez/model/TextLimits.h"
 #include "support/stores/BackendDriver.h"
 
 #include <QUrl>
@@ -29,6 +30,8 @@ struct BatchEntry {
     int width = 1;
     int height = 1;
     double publishDate = 5;
+    /// Further keys of the entry, such as "title", with their values.
+    std::vector<std::pair<QString, QString>> texts;
 };
 
 QByteArray batchOf(const std::vector<BatchEntry>& entries)
@@ -42,6 +45,8 @@ QByteArray batchOf(const std::vector<BatchEntry>& entries)
                     .arg(entry.height)
                     .arg(numberText(entry.publishDate))
                     .toUtf8();
+        for (const auto& [key, text] : entry.texts)
+            body += QString("&puzzle%1%2=").arg(index).arg(key).toUtf8() + QUrl::toPercentEncoding(text);
         body += QString("&puzzle%1xml=").arg(index++).toUtf8() + QUrl::toPercentEncoding(entry.xml);
     }
     return body;
@@ -212,6 +217,33 @@ TEST_F(PuzzleDownloaderTest, OnlyPuzzlesThatAGameCanBeBuiltFromAreStored)
     client.getNewPuzzles("EN", store.puzzles().lastUpdate(), Clock::now());
     EXPECT_EQ(settle(), QStringList("loadedRecent"));
     EXPECT_EQ(batchesSent(), 1U);
+}
+
+TEST_F(PuzzleDownloaderTest, APuzzleWithATextBeyondTheLimitIsNotStored)
+{
+    const auto withClue = [](const QString& clue) {
+        return QString(onePlayableSquare).replace(R"(info="")", QString(R"(info="%1")").arg(clue));
+    };
+    std::vector<BatchEntry> batch;
+    std::vector<int> ids;
+    for (const QString key : {"title", "authorname", "info", "clue"}) {
+        for (const qsizetype length : {TextLimits::longestText + 1, TextLimits::longestText}) {
+            const QString text(length, u'x');
+            BatchEntry entry{.id = 101 + static_cast<int>(batch.size())};
+            if (key == "clue")
+                entry.xml = withClue(text);
+            else
+                entry.texts = {{key, text}};
+            ids.push_back(entry.id);
+            batch.push_back(entry);
+        }
+    }
+    server.answerWith(endpoint::catalogue, catalogueOf(ids), 1);
+    server.answerWith(endpoint::puzzles, batchOf(batch), 1);
+    EXPECT_EQ(refresh(), finished);
+    EXPECT_EQ(storedIds(), QStringList({"102", "104", "106", "108"}));
+    EXPECT_EQ(batchesSent(), 1U);
+    EXPECT_EQ(puzzle(102)->title().size(), TextLimits::longestText);
 }
 
 TEST_F(PuzzleDownloaderTest, ADownloadCutOffIsFinishedByTheNextStartFromWhereItWasStored)
