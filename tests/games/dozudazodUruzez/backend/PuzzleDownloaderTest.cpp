@@ -323,6 +323,30 @@ TEST_F(PuzzleDownloaderTest, OnlyACatalogueFromTheWatermarkOnMovesIt)
     EXPECT_EQ(storedIds().size(), 32);
 }
 
+TEST_F(PuzzleDownloaderTest, TheWatermarkStopsAtTheEndOfTheWindowThatReachesIt)
+{
+    refresh();
+    std::vector<double> dates;
+    for (const auto& stored : store.puzzles().getAllLoadedPuzzles())
+        dates.push_back(stored->publishDate());
+    std::ranges::sort(dates);
+    store.query("DELETE FROM puzzles");
+    store.puzzles().updateDownloadDate(0);
+    store.restart();
+
+    // The oldest puzzles, then the newest, with a gap between them.
+    BackendHandler nextStart(server.url(), screens);
+    nextStart.setStores(store.stores());
+    const double oldEnd = dates[5];
+    nextStart.getNewPuzzles("EN", 0, oldEnd);
+    nextStart.getNewPuzzles("EN", dates[20], Clock::now());
+    settle();
+    EXPECT_LE(store.puzzles().lastUpdate(), oldEnd + 1);
+
+    refreshAfterARestart();
+    EXPECT_EQ(storedIds().size(), dates.size());
+}
+
 TEST_F(PuzzleDownloaderTest, ABadReplyEndsTheRefreshAndChangesNoStore)
 {
     server.answerWith(endpoint::catalogue, catalogueOf({101}).replace("=EN", "=EN+DE"), 1);
