@@ -91,13 +91,17 @@ void BackendHandler::getNewPuzzles(const QString& language, double from, double 
 {
     BackendRequest request(endpoint::catalogue);
     request.add("language", language);
-    if (onlyThisProvider == allProviders)
+    std::optional<PublicationWindow> window;
+    if (onlyThisProvider == allProviders) {
         addDownloadFilters(request.add("stampBegin", from).add("stampEnd", to));
-    else
+        window = PublicationWindow{.from = from, .to = to};
+    } else {
         request.add("providerBest", onlyThisProvider);
-    m_checkServerQueue.send({request,
-                             {reply::requiringKey("puzzlesFoundNo", reply::decodeCatalogue),
-                              [this](const reply::Catalogue& catalogue) { m_downloader->loadedList(catalogue); }}});
+    }
+    m_checkServerQueue.send(
+        {request,
+         {reply::requiringKey("puzzlesFoundNo", reply::decodeCatalogue),
+          [this, window](const reply::Catalogue& catalogue) { m_downloader->loadedList(catalogue, window); }}});
 }
 
 void BackendHandler::addDownloadFilters(BackendRequest& request) const

@@ -21,6 +21,14 @@ void DownloadWatermarks::insertPuzzle(PuzzleHandler& store, const std::shared_pt
         store.insertPuzzleIntoDatabase(puzzle, [this, language](bool isStored) { written(language, isStored); });
 }
 
+void DownloadWatermarks::noteCatalogue(const PuzzleHandler& store, const PublicationWindow& window)
+{
+    if (window.from > store.lastUpdate())
+        return;
+    Reach& reach = m_reaches[store.myLanguage()];
+    reach.coveredUntil = std::max(reach.coveredUntil, window.to + 1);
+}
+
 void DownloadWatermarks::noteStored(const PuzzleHandler& store, const APuzzleObject& puzzle)
 {
     reachPast(store.myLanguage(), puzzle.publishDate() + 1);
@@ -59,8 +67,8 @@ void DownloadWatermarks::moveIfDone(const QString& language, const Reach& reach)
     PuzzleHandler* store = m_stores.puzzleHandlerOf(language);
     if (!store || reach.hasLostRow || reach.writesPending > 0 || m_queue.holds(language))
         return;
-    if (reach.newest > store->lastUpdate())
-        store->updateDownloadDate(reach.newest);
+    if (const double reached = std::min(reach.newest, reach.coveredUntil); reached > store->lastUpdate())
+        store->updateDownloadDate(reached);
 }
 
 } // namespace dozu

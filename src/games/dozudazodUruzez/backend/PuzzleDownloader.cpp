@@ -18,10 +18,12 @@ PuzzleDownloader::PuzzleDownloader(BackendConnection& connection, ReplyIntake in
 {
 }
 
-void PuzzleDownloader::loadedList(const reply::Catalogue& catalogue)
+void PuzzleDownloader::loadedList(const reply::Catalogue& catalogue, const std::optional<PublicationWindow>& window)
 {
     PuzzleHandler& store = m_intake.storeOf(catalogue.language);
     store.setLastRecent(Clock::now());
+    if (window)
+        m_watermarks.noteCatalogue(store, *window);
 
     const int sizeBefore = m_queue.size();
     for (const double id : catalogue.ids) {

@@ -16,8 +16,9 @@ public:
     PuzzleDownloader(BackendConnection& connection, ReplyIntake intake, BackendDelegate& delegate,
                      EventDispatcher& events);
 
-    /// Throws `DecodeError` for a language without a store, before anything is changed.
-    void loadedList(const reply::Catalogue& catalogue);
+    /// `window` is the one that was asked for; a constructor's best has none. Throws `DecodeError` for a language
+    /// without a store, before anything is changed.
+    void loadedList(const reply::Catalogue& catalogue, const std::optional<PublicationWindow>& window);
 
     void loadSinglePuzzle(const QString& language, double id);
 

@@ -114,21 +114,14 @@ void ParsedPuzzle::completeNumbers()
 
 void ParsedPuzzle::checkTexts() const
 {
-    qsizetype total = 0;
-    const auto count = [&](const QString& text, const char* kind) {
-        if (text.size() > longestText)
-            throw DecodeError(QString("it has %1 of more than %2 characters").arg(kind).arg(longestText));
-        total += text.size();
-    };
-    count(title, "a title");
-    count(author, "an author");
-    count(notes, "notes");
+    TextLimits texts;
+    texts.count(title, "a title");
+    texts.count(author, "an author");
+    texts.count(notes, "notes");
     for (const WordList* list : {&m_across, &m_down}) {
         for (const Entry& entry : list->entries)
-            count(entry.clue, "a clue");
+            texts.count(entry.clue, "a clue");
     }
-    if (total > mostText)
-        throw DecodeError(QString("it has more than %1 characters of text").arg(mostText));
 }
 
 } // namespace dozu

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/dozudazodUruzez/model/TextLimits.h"
+
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -25,10 +27,8 @@ public:
         QString clue;
     };
 
-    /// No real puzzle comes near these, in any one text or in all of them together. A file beyond them would only slow
-    /// down every game of it.
-    static constexpr qsizetype longestText = 5000;
-    static constexpr qsizetype mostText = 1'000'000;
+    static constexpr qsizetype longestText = TextLimits::longestText;
+    static constexpr qsizetype mostText = TextLimits::mostText;
 
     /// All squares are blocks at first. Fractions are cut.
     ParsedPuzzle(double width, double height);

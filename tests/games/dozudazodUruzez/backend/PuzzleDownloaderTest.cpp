@@ -1,4 +1,5 @@
 #include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
+#include "games/dozudazodUruzez/model/TextLimits.h"
 #include "support/stores/BackendDriver.h"
 
 #include <QUrl>
@@ -29,6 +30,8 @@ struct BatchEntry {
     int width = 1;
     int height = 1;
     double publishDate = 5;
+    /// Further keys of the entry, such as "title", with their values.
+    std::vector<std::pair<QString, QString>> texts;
 };
 
 QByteArray batchOf(const std::vector<BatchEntry>& entries)
@@ -42,6 +45,8 @@ QByteArray batchOf(const std::vector<BatchEntry>& entries)
                     .arg(entry.height)
                     .arg(numberText(entry.publishDate))
                     .toUtf8();
+        for (const auto& [key, text] : entry.texts)
+            body += QString("&puzzle%1%2=").arg(index).arg(key).toUtf8() + QUrl::toPercentEncoding(text);
         body += QString("&puzzle%1xml=").arg(index++).toUtf8() + QUrl::toPercentEncoding(entry.xml);
     }
     return body;
@@ -76,6 +81,18 @@ protected:
         for (const dev::Request& batch : server.requests(endpoint::puzzles))
             asked += batch.list("puzzlesIds");
         return asked;
+    }
+
+    /// Refreshes English from the start through `handler`, as in a run that ends once the first batch is stored.
+    /// Later batches fail until `server.recover`.
+    void refreshCutOffAfterTheFirstBatch(BackendHandler& handler)
+    {
+        server.stall(endpoint::puzzles, 1);
+        handler.getNewPuzzles("EN", 0, Clock::now());
+        ASSERT_TRUE(EventLoop::runUntil([&] { return batchesSent() == 1; }));
+        server.recover();
+        server.fail(endpoint::puzzles);
+        settle();
     }
 
     QStringList storedIds() { return store.column("SELECT puzzleId FROM puzzles ORDER BY puzzleId"); }
@@ -202,6 +219,33 @@ TEST_F(PuzzleDownloaderTest, OnlyPuzzlesThatAGameCanBeBuiltFromAreStored)
     EXPECT_EQ(batchesSent(), 1U);
 }
 
+TEST_F(PuzzleDownloaderTest, APuzzleWithATextBeyondTheLimitIsNotStored)
+{
+    const auto withClue = [](const QString& clue) {
+        return QString(onePlayableSquare).replace(R"(info="")", QString(R"(info="%1")").arg(clue));
+    };
+    std::vector<BatchEntry> batch;
+    std::vector<int> ids;
+    for (const QString key : {"title", "authorname", "info", "clue"}) {
+        for (const qsizetype length : {TextLimits::longestText + 1, TextLimits::longestText}) {
+            const QString text(length, u'x');
+            BatchEntry entry{.id = 101 + static_cast<int>(batch.size())};
+            if (key == "clue")
+                entry.xml = withClue(text);
+            else
+                entry.texts = {{key, text}};
+            ids.push_back(entry.id);
+            batch.push_back(entry);
+        }
+    }
+    server.answerWith(endpoint::catalogue, catalogueOf(ids), 1);
+    server.answerWith(endpoint::puzzles, batchOf(batch), 1);
+    EXPECT_EQ(refresh(), finished);
+    EXPECT_EQ(storedIds(), QStringList({"102", "104", "106", "108"}));
+    EXPECT_EQ(batchesSent(), 1U);
+    EXPECT_EQ(puzzle(102)->title().size(), TextLimits::longestText);
+}
+
 TEST_F(PuzzleDownloaderTest, ADownloadCutOffIsFinishedByTheNextStartFromWhereItWasStored)
 {
     // The 32 English puzzles come in a batch of 25 and one of 7; the newest come first.
@@ -228,27 +272,79 @@ TEST_F(PuzzleDownloaderTest, ADownloadCutOffIsFinishedByTheNextStartFromWhereItW
     BackendHandler cutOff(server.url(), screens);
     cutOff.setStores(store.stores());
     server.clearRequests();
-    server.stall(endpoint::puzzles, 1);
-    cutOff.getNewPuzzles("EN", 0, Clock::now());
-    ASSERT_TRUE(EventLoop::runUntil([&] { return batchesSent() == 1; }));
-    server.recover();
-    server.fail(endpoint::puzzles);
-    settle();
+    refreshCutOffAfterTheFirstBatch(cutOff);
     QStringList secondBatch = uncut;
     for (const QString& id : server.requests(endpoint::puzzles).front().list("puzzlesIds"))
         secondBatch.removeOne(id);
     ASSERT_EQ(secondBatch.size(), 7);
     expectAsAfterAnUncutStart(secondBatch);
 
-    // One row does not reach the file, as on a full disk.
-    store.query("CREATE TEMP TRIGGER fullDisk BEFORE INSERT ON puzzles WHEN NEW.puzzleId = 105 "
-                "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
+    // One row of the last batch does not reach the file, as on a full disk; its failure comes when nothing is
+    // queued any more.
+    const QString lostId = secondBatch.front();
+    store.query(QString("CREATE TEMP TRIGGER fullDisk BEFORE INSERT ON puzzles WHEN NEW.puzzleId = %1 "
+                        "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")
+                    .arg(lostId));
     BackendHandler fullDisk(server.url(), screens);
     fullDisk.setStores(store.stores());
     fullDisk.getNewPuzzles("EN", 0, Clock::now());
     settle();
     store.query("DROP TRIGGER fullDisk");
-    expectAsAfterAnUncutStart({"105"});
+    expectAsAfterAnUncutStart({lostId});
+}
+
+TEST_F(PuzzleDownloaderTest, OnlyACatalogueFromTheWatermarkOnMovesIt)
+{
+    // A first start is ended after the batch of the 25 newest of the 32 English puzzles.
+    refreshCutOffAfterTheFirstBatch(client);
+    server.recover();
+    ASSERT_EQ(storedIds().size(), 25);
+    ASSERT_EQ(store.puzzles().lastUpdate(), 0);
+
+    // At the next start the refresh fails and the user cancels; then a window of the newest puzzles and a
+    // constructor's best are asked for, which lie after the gap.
+    store.restart();
+    BackendHandler nextStart(server.url(), screens);
+    nextStart.setStores(store.stores());
+    screens.cancelled = true;
+    server.fail(endpoint::catalogue, 1);
+    nextStart.getNewPuzzles("EN", 0, Clock::now());
+    settle();
+    const auto stored = store.puzzles().getAllLoadedPuzzles();
+    const auto oldest = std::ranges::min(stored, {}, &APuzzleObject::publishDate);
+    nextStart.getNewPuzzles("EN", oldest->publishDate(), Clock::now());
+    nextStart.getNewPuzzles("EN", 0, 1, oldest->source()->id());
+    settle();
+    EXPECT_EQ(store.puzzles().lastUpdate(), 0);
+
+    const qsizetype missing = 32 - storedIds().size();
+    ASSERT_GT(missing, 0);
+    EXPECT_EQ(refreshAfterARestart().size(), missing);
+    EXPECT_EQ(storedIds().size(), 32);
+}
+
+TEST_F(PuzzleDownloaderTest, TheWatermarkStopsAtTheEndOfTheWindowThatReachesIt)
+{
+    refresh();
+    std::vector<double> dates;
+    for (const auto& stored : store.puzzles().getAllLoadedPuzzles())
+        dates.push_back(stored->publishDate());
+    std::ranges::sort(dates);
+    store.query("DELETE FROM puzzles");
+    store.puzzles().updateDownloadDate(0);
+    store.restart();
+
+    // The oldest puzzles, then the newest, with a gap between them.
+    BackendHandler nextStart(server.url(), screens);
+    nextStart.setStores(store.stores());
+    const double oldEnd = dates[5];
+    nextStart.getNewPuzzles("EN", 0, oldEnd);
+    nextStart.getNewPuzzles("EN", dates[20], Clock::now());
+    settle();
+    EXPECT_LE(store.puzzles().lastUpdate(), oldEnd + 1);
+
+    refreshAfterARestart();
+    EXPECT_EQ(storedIds().size(), dates.size());
 }
 
 TEST_F(PuzzleDownloaderTest, ABadReplyEndsTheRefreshAndChangesNoStore)

@@ -44,11 +44,23 @@ TEST_F(ServerCheckQueueTest, RubbishInsteadOfACatalogueOrConstructorListIsOffere
     std::ranges::generate(noise, [&] { return static_cast<char>(random()); });
     const QByteArray portal = R"(<html><head><meta http-equiv="refresh" content="0; url=http://login.example/">)"
                               "</head></html>";
-    const std::pair<const char*, std::function<void()>> requests[] = {
-        {endpoint::catalogue, [this] { client.getNewPuzzles("EN", 0, Clock::now()); }},
-        {endpoint::providers, [this] { client.getProviders(); }},
+    struct Request {
+        const char* path;
+        std::function<void()> send;
+        QByteArray withoutCount; ///< The backend's, with no entries.
+        QStringList taken;
     };
-    for (const auto& [path, send] : requests) {
+    const Request requests[] = {
+        {endpoint::catalogue,
+         [this] { client.getNewPuzzles("EN", 0, Clock::now()); },
+         "language=EN&p0uzzle=999",
+         {"loadedRecent"}},
+        {endpoint::providers,
+         [this] { client.getProviders(); },
+         "provider0id=77&provider0denotation=Ann",
+         {"resort providers", "loadedRecent"}},
+    };
+    for (const auto& [path, send, withoutCount, taken] : requests) {
         for (const QByteArray& rubbish : {noise, portal, QByteArray()}) {
             server.clearRequests();
             server.answerWith(path, rubbish, 1);
@@ -58,7 +70,13 @@ TEST_F(ServerCheckQueueTest, RubbishInsteadOfACatalogueOrConstructorListIsOffere
             EXPECT_THAT(endDialog(), testing::Not(testing::Contains("dialog")));
             EXPECT_EQ(server.requests(path).size(), 2U);
         }
+        server.clearRequests();
+        server.answerWith(path, withoutCount, 1);
+        send();
+        EXPECT_EQ(settle(), taken) << path;
+        EXPECT_EQ(server.requests(path).size(), 1U);
     }
+    EXPECT_EQ(store.column("SELECT providerId FROM providers WHERE providerId = 77"), QStringList());
 
     // A batch keeps its own budget of retries.
     server.clearRequests();

@@ -88,7 +88,7 @@ HttpRequest BackendConnection::sealed(const BackendRequest& request) const
 {
     return {.url = QUrl(m_baseUrl + request.path()),
             .fields = request.seal(settings::accessCode, settings::cipherKey, Clock::now()),
-            .largestReply = endpoint::largestReplyTo(request.path().toStdString())};
+            .largestReply = endpoint::largestReplyTo(request.path().toStdString(), request.has("puzzleId"))};
 }
 
 /// Failures pass through the worker as well, so that every outcome is delivered in the order in which it came.

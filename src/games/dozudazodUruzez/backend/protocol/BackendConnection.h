@@ -58,7 +58,7 @@ public:
 
     explicit BackendConnection(const QUrl& baseUrl);
 
-    /// The reply may have as many bytes as `endpoint::largestReplyTo` allows for the request's path.
+    /// The reply may have as many bytes as `endpoint::largestReplyTo` allows for the request.
     void send(const BackendRequest& request, Handlers handlers);
 
     /// For writes, whose reply is of no interest.

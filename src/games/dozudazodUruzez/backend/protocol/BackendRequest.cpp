@@ -52,6 +52,11 @@ BackendRequest& BackendRequest::addPlainField(const char* name, const QString& v
     return *this;
 }
 
+bool BackendRequest::has(const char* name) const
+{
+    return m_parameters.contains('&' + QString(name) + '=');
+}
+
 BackendRequest& BackendRequest::append(const char* name, const QString& encodedValue)
 {
     m_parameters += '&' + QString(name) + '=' + encodedValue;

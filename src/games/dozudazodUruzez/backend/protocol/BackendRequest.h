@@ -29,6 +29,8 @@ public:
     BackendRequest& addPlainField(const char* name, const QString& value);
 
     const QString& path() const { return m_path; }
+    /// Whether a parameter of that name was added.
+    bool has(const char* name) const;
 
     /// The form fields: `timestamp`, `cip0` with the enciphered access code and parameters, and the plain ones.
     std::vector<HttpRequest::Field> seal(const QString& accessCode, const QByteArray& key, double now) const;

@@ -31,17 +31,20 @@ inline constexpr const char* translate = "translate";
 /// constructor and a prize draw, has 3.5 MB. A constructor's picture is an avatar of some 10 kB.
 namespace replyLimit {
 
-inline constexpr qint64 catalogue = 4 << 20; ///< Also the reply with one whole puzzle.
-inline constexpr qint64 puzzles = 16 << 20;
+inline constexpr qint64 catalogue = 4 << 20;
+inline constexpr qint64 puzzles = 16 << 20; ///< Also the reply with one whole puzzle, which fits in a batch.
 inline constexpr qint64 picture = 8 << 20;
 inline constexpr qint64 lists = 4 << 20;   ///< All constructors, the statistics of all stored puzzles, comments.
 inline constexpr qint64 small = 256 << 10; ///< A high-score table, a language, and what writes are answered with.
 
 } // namespace replyLimit
 
-/// The limit on the reply to the endpoint at `path`.
-constexpr qint64 largestReplyTo(std::string_view path)
+/// The limit on the reply to the endpoint at `path`. `asksForOnePuzzle` tells a catalogue request that names one
+/// puzzle by its id, and is answered with that whole puzzle.
+constexpr qint64 largestReplyTo(std::string_view path, bool asksForOnePuzzle)
 {
+    if (path == catalogue && asksForOnePuzzle)
+        return replyLimit::puzzles;
     const std::array<std::pair<const char*, qint64>, 7> limits{{{catalogue, replyLimit::catalogue},
                                                                 {puzzles, replyLimit::puzzles},
                                                                 {authorImage, replyLimit::picture},

@@ -26,6 +26,8 @@ public:
     /// The same reply with the keys of one entry: `entry("puzzle", 3).text("id")` reads "puzzle3id".
     FormReply entry(const char* kind, int index) const;
 
+    /// All of the reply's keys, whatever the entry.
+    QStringList keys() const { return m_values.keys(); }
     bool has(const QString& key) const;
     QString text(const QString& key) const;
 

@@ -3,6 +3,7 @@
 #include "games/dozudazodUruzez/backend/protocol/BackendRequest.h"
 #include "games/dozudazodUruzez/backend/protocol/FormReply.h"
 #include "games/dozudazodUruzez/model/PuzzleDocument.h"
+#include "games/dozudazodUruzez/model/TextLimits.h"
 #include "platform/codec/DecodeError.h"
 
 #include <QDebug>
@@ -143,8 +144,9 @@ int readSide(const FormReply& entry, const char* key)
     return static_cast<int>(required(within(entry.number(key), 1, PuzzleDocument::largestSide), key));
 }
 
-/// The puzzle XML, if a game can be built from it on a grid of the size that the entry states.
-QString readXml(const FormReply& entry, int width, int height)
+/// The puzzle XML, if a game can be built from it on a grid of the size that the entry states. Its clues are counted
+/// into `texts`.
+QString readXml(const FormReply& entry, int width, int height, TextLimits& texts)
 {
     QString text = entry.unescaped("xml");
     const PuzzleDocument puzzle = decodePlayable(text);
@@ -154,6 +156,10 @@ QString readXml(const FormReply& entry, int width, int height)
                               .arg(puzzle.puzzleHeight)
                               .arg(width)
                               .arg(height));
+    for (const WordList* words : {&puzzle.wordsAcross, &puzzle.wordsDown}) {
+        for (const auto& word : *words)
+            texts.count(word->info(), "a clue");
+    }
     return text;
 }
 
@@ -167,13 +173,18 @@ QStringList readThumbnail(const FormReply& entry, int width, int height)
     return rows;
 }
 
+/// Refuses a puzzle whose texts, which every game of it shows, are beyond those that an imported file may have.
 PuzzleFields readPuzzle(const FormReply& entry, const QString& language)
 {
     const PuzzleStatistics statistics = readPuzzleStatistics(entry);
     const int width = readSide(entry, "width");
     const int height = readSide(entry, "height");
+    TextLimits texts;
+    texts.count(entry.unescaped("title"), "a title");
+    texts.count(entry.unescaped("authorname"), "an author");
+    texts.count(entry.optionalText("info"), "notes");
     return {.id = statistics.id,
-            .xml = readXml(entry, width, height),
+            .xml = readXml(entry, width, height, texts),
             .width = width,
             .height = height,
             .publishDate = required(readTime(entry, "publishDate"), "date"),
@@ -227,12 +238,28 @@ ScoreRow readScoreRow(const FormReply& form, const ScoreKeys& keys)
             .timestamp = readTime(form, keys.timestamp).value_or(0)};
 }
 
+/// As the backend's keys are: ASCII letters and digits, such as "puzzle0id".
+bool isName(const QString& key)
+{
+    const auto isLetterOrDigit = [](QChar character) {
+        return (character >= u'a' && character <= u'z') || (character >= u'A' && character <= u'Z') ||
+               (character >= u'0' && character <= u'9');
+    };
+    return !key.isEmpty() && std::ranges::all_of(key, isLetterOrDigit);
+}
+
 } // namespace
 
 void requireKey(const QByteArray& body, const char* key)
 {
-    if (!FormReply(body).has(key))
-        throw ForeignReply(QString("it has no ") + key);
+    const FormReply form(body);
+    const QStringList keys = form.keys();
+    if (keys.isEmpty())
+        throw ForeignReply("it is empty");
+    if (!std::ranges::all_of(keys, isName))
+        throw ForeignReply("its keys are no names");
+    if (!form.has(key))
+        qWarning() << "A reply without" << key << "yields no entries";
 }
 
 Catalogue decodeCatalogue(const QByteArray& body)

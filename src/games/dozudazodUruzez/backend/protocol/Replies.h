@@ -69,10 +69,11 @@ struct Comments {
     std::vector<PuzzleComment> comments;
 };
 
-/// Throws `ForeignReply` unless the body is a form that holds the key which every reply of its kind has.
+/// Throws `ForeignReply` unless the body is a form of the backend's: one with keys, each of them a name. A reply of
+/// the backend's that lacks `key`, which every reply of its kind has, is logged; it yields no entries.
 void requireKey(const QByteArray& body, const char* key);
 
-/// A decoder that first requires the key, with `requireKey`.
+/// A decoder that first checks the body with `requireKey`.
 template <typename Decode>
 auto requiringKey(const char* key, Decode decode)
 {

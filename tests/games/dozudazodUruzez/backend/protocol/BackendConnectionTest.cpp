@@ -14,14 +14,13 @@ namespace {
 
 class BackendConnectionTest : public testing::Test {
 protected:
-    /// Sends a request to the endpoint and gives how it ended: the length of the body that came, or "failure".
-    std::string outcome(const char* path)
+    /// Sends the request and gives how it ended: the length of the body that came, or "failure".
+    std::string outcome(const BackendRequest& request)
     {
         std::string ending = "none";
-        connection.send(BackendRequest(path),
-                        {.onReply = [&](const QByteArray& body) { ending = std::to_string(body.size()); },
-                         .onFailure = [&] { ending = "failure"; },
-                         .onBadReply = [&] { ending = "refused"; }});
+        connection.send(request, {.onReply = [&](const QByteArray& body) { ending = std::to_string(body.size()); },
+                                  .onFailure = [&] { ending = "failure"; },
+                                  .onBadReply = [&] { ending = "refused"; }});
         EXPECT_TRUE(EventLoop::settle());
         return ending;
     }
@@ -32,17 +31,23 @@ protected:
 
 TEST_F(BackendConnectionTest, EachKindOfReplyFailsBeyondItsLimit)
 {
-    const std::pair<const char*, qint64> limits[] = {
-        {endpoint::catalogue, endpoint::replyLimit::catalogue}, {endpoint::puzzles, endpoint::replyLimit::puzzles},
-        {endpoint::authorImage, endpoint::replyLimit::picture}, {endpoint::providers, endpoint::replyLimit::lists},
-        {endpoint::readComments, endpoint::replyLimit::lists},  {endpoint::readScores, endpoint::replyLimit::small},
-        {endpoint::translate, endpoint::replyLimit::small},     {endpoint::writeScore, endpoint::replyLimit::small},
+    const std::pair<BackendRequest, qint64> limits[] = {
+        {BackendRequest(endpoint::catalogue), endpoint::replyLimit::catalogue},
+        {BackendRequest(endpoint::catalogue).add("puzzleId", 7), endpoint::replyLimit::puzzles},
+        {BackendRequest(endpoint::puzzles), endpoint::replyLimit::puzzles},
+        {BackendRequest(endpoint::authorImage), endpoint::replyLimit::picture},
+        {BackendRequest(endpoint::providers), endpoint::replyLimit::lists},
+        {BackendRequest(endpoint::readComments).add("puzzleId", 7), endpoint::replyLimit::lists},
+        {BackendRequest(endpoint::readScores), endpoint::replyLimit::small},
+        {BackendRequest(endpoint::translate), endpoint::replyLimit::small},
+        {BackendRequest(endpoint::writeScore), endpoint::replyLimit::small},
     };
-    for (const auto& [path, limit] : limits) {
+    for (const auto& [request, limit] : limits) {
+        const QString& path = request.path();
         server.answerWith(path, QByteArray(limit, 'x'), 1);
-        EXPECT_EQ(outcome(path), std::to_string(limit)) << path;
+        EXPECT_EQ(outcome(request), std::to_string(limit)) << path.toStdString();
         server.answerWith(path, QByteArray(limit + 1, 'x'), 1);
-        EXPECT_EQ(outcome(path), "failure") << path;
+        EXPECT_EQ(outcome(request), "failure") << path.toStdString();
     }
 }
 
