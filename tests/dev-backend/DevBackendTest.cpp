@@ -19,9 +19,10 @@ protected:
     {
         HttpClient http;
         HttpReply answer;
-        const Subscription waiting = http.post({server.url().resolved(request.path()), request.seal(accessCode, key, 0),
-                                                endpoint::largestReplyTo(request.path().toStdString())},
-                                               [&](HttpReply reply) { answer = std::move(reply); });
+        const Subscription waiting =
+            http.post({server.url().resolved(request.path()), request.seal(accessCode, key, 0),
+                       endpoint::largestReplyTo(request.path().toStdString(), request.has("puzzleId"))},
+                      [&](HttpReply reply) { answer = std::move(reply); });
         EventLoop::settle();
         return answer;
     }

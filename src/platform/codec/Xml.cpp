@@ -25,8 +25,9 @@ bool isElementCalled(pugi::xml_node node, std::string_view localName)
 
 pugi::xml_document load(const QByteArray& bytes, pugi::xml_encoding encoding)
 {
-    // A blank between two elements counts, as in "<b>two</b> <i>words</i>".
-    constexpr unsigned options = pugi::parse_default | pugi::parse_ws_pcdata;
+    // A blank between two elements counts, as in "<b>two</b> <i>words</i>". A document type is kept as a node, so
+    // that a reader can refuse one; its entities are never expanded.
+    constexpr unsigned options = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_doctype;
     pugi::xml_document document;
     const auto result = document.load_buffer(bytes.constData(), bytes.size(), options, encoding);
     if (!result)

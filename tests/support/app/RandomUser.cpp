@@ -15,12 +15,14 @@
 #include "games/dozudazodUruzez/store/PuzzleHandler.h"
 #include "games/dozudazodUruzez/texts/TextHandler.h"
 #include "platform/display/Image.h"
+#include "platform/events/EventLoop.h"
 #include "platform/overlay/InputField.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Random.h"
 #include "support/app/KeyboardDriver.h"
 #include "support/stores/PuzzleFiles.h"
 
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -49,6 +51,10 @@ std::set<double> storedIds(const PuzzleHandler& store)
     return ids;
 }
 
+/// How long the UI thread has waited for events: work on other threads, such as decoding a reply, stops nothing.
+qint64 idleNanoseconds = 0;
+QElapsedTimer blockedSince;
+
 std::atomic<int> warnings = 0;
 QtMessageHandler previousHandler = nullptr;
 
@@ -74,10 +80,19 @@ RandomUser::RandomUser(AppDriver& app, unsigned seed)
 {
     Random::seed(seed);
     previousHandler = qInstallMessageHandler(countWarnings);
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    m_idleWatch = {QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] { blockedSince.start(); }),
+                   QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [] {
+                       if (blockedSince.isValid())
+                           idleNanoseconds += blockedSince.nsecsElapsed();
+                       blockedSince.invalidate();
+                   })};
 }
 
 RandomUser::~RandomUser()
 {
+    for (const QMetaObject::Connection& connection : m_idleWatch)
+        QObject::disconnect(connection);
     qInstallMessageHandler(previousHandler);
 }
 
@@ -111,9 +126,12 @@ void RandomUser::act()
     QElapsedTimer took;
     took.start();
     const double appTimeBefore = Clock::now();
+    const qint64 idleBefore = idleNanoseconds;
     (this->*habit->action)();
     m_app.advanceFrames(below(4));
-    const double stoodStill = static_cast<double>(took.elapsed()) - (Clock::now() - appTimeBefore);
+    constexpr double nanosecondsPerMillisecond = 1e6;
+    const double stoodStill = static_cast<double>(took.elapsed()) - (Clock::now() - appTimeBefore) -
+                              static_cast<double>(idleNanoseconds - idleBefore) / nanosecondsPerMillisecond;
     if (habit->action != &RandomUser::loseContext && stoodStill > longestActionMilliseconds)
         ADD_FAILURE() << "The app stood still for " << stoodStill << " ms in habit " << habit - habits.begin()
                       << ", with the backend " << m_upset;
@@ -320,7 +338,8 @@ void RandomUser::failWhileTyping()
         startTypingInADialog();
     const Dialog* dialog = m_app.find<Dialog>();
     const InputField* field = InputField::focused();
-    if (!field || !dialog)
+    // A dialog that fades has been answered already, and a game that the user opened may close what is open.
+    if (!field || !dialog || dialog->alpha() < 1 || DozudazodUruzez::status() != DozudazodUruzez::Status::MainScreen)
         return type();
     m_app.type(pick(texts));
     const QString typed = field->text();
@@ -332,8 +351,8 @@ void RandomUser::failWhileTyping()
     m_app.advance(between(100, 1500));
     const Dialog* shown = m_app.find<Dialog>();
     if (shown != dialog || InputField::focused() != field || field->text() != typed)
-        ADD_FAILURE() << "A failed request ended or took over a dialog that held typed input; now "
-                      << (shown ? typeid(*shown).name() : "none") << " shows";
+        ADD_FAILURE() << "A failed request ended or took over " << typeid(*dialog).name()
+                      << ", which held typed input; now " << (shown ? typeid(*shown).name() : "none") << " shows";
 }
 
 void RandomUser::wait()
@@ -430,10 +449,14 @@ void RandomUser::outwaitADrip()
     m_app.advanceFrames(2);
     const std::set<int> before = m_app.backend().drippingReplies();
     m_app.advance(deadline + margin);
-    for (const int reply : m_app.backend().drippingReplies()) {
-        if (before.contains(reply))
-            ADD_FAILURE() << "A reply that dripped for over a minute was still awaited";
-    }
+    const auto isStillAwaited = [&] {
+        return std::ranges::any_of(m_app.backend().drippingReplies(),
+                                   [&](int reply) { return before.contains(reply); });
+    };
+    // The backend learns that a reply was given up only when its next drip finds the connection gone.
+    constexpr int somePauses = 10;
+    if (!EventLoop::runUntil([&] { return !isStillAwaited(); }, somePauses * dev::DevBackend::dripPause))
+        ADD_FAILURE() << "A reply that dripped for over a minute was still awaited";
 }
 
 /// As a pull on the list does, but over a year, so that puzzles that the app lacks come in batches.

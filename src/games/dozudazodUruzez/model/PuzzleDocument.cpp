@@ -6,6 +6,7 @@
 
 #include <QRect>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -121,6 +122,9 @@ int PuzzleDocument::checkSolutionKeyCoord(int x, int y) const
 PuzzleDocument decodeXML(const QString& xml)
 {
     const pugi::xml_document document = xml::parse(xml);
+    // No puzzle declares a document type; one that does is out to make some reader expand its entities.
+    if (std::ranges::any_of(document, [](pugi::xml_node node) { return node.type() == pugi::node_doctype; }))
+        throw DecodeError("The document declares a document type, as no puzzle does");
     const pugi::xml_node root = document.document_element();
     if (std::string_view(root.name()) != rootName)
         throw DecodeError(QString("The document's root is %1, not a puzzle").arg(root.name()));

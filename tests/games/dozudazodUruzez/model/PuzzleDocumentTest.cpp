@@ -77,7 +77,8 @@ TEST(PuzzleDocument, RefusesWhatNoBoardCouldShow)
           document(word("across", R"(x="1" y="0" length="3")")), document(word("down", R"(x="0" y="2" length="3")")),
           document(word("down", R"(x="0" y="-1" length="3")")), document(word("down", R"(x="0" y="1")")),
           document(word("across", R"(x="2" y="0" length="4294967295")")),
-          document(word("across", topLeft)).replace("dozudazodUruzez", "crossword")})
+          document(word("across", topLeft)).replace("dozudazodUruzez", "crossword"),
+          R"(<!DOCTYPE dozudazodUruzez [<!ENTITY e "lol">]>)" + document(word("across", topLeft))})
         EXPECT_THROW(decodeXML(xml), DecodeError) << xml.toStdString();
 }
 
