@@ -59,7 +59,9 @@ OverviewFrames openOverview(AppDriver& app, const std::shared_ptr<APuzzleObject>
     app.screenshot();
     OverviewFrames slowest;
     slowest.showing = ownTimeOfFrame(app, [&] { controller.switchClueScreen(); });
-    slowest.showing = std::max(slowest.showing, ownTimeOfFrame(app, [] {}));
+    // The frame after the opening may still be drawing the overview, and already paints rows out of view.
+    slowest.painting = ownTimeOfFrame(app, [] {});
+    slowest.showing = std::max(slowest.showing, slowest.painting);
     while (!controller.clueScreen()->isPainted())
         slowest.painting = std::max(slowest.painting, ownTimeOfFrame(app, [] {}));
     app.advance(2000);
