@@ -105,6 +105,23 @@ TEST_F(ClueScreenTest, PaintsTheRowsInViewAtOnceWhenOpenedBeforeAllArePainted)
     EXPECT_FALSE(showsLetter("1a", 2));
 }
 
+TEST_F(ClueScreenTest, ShowsNothingOfTheLastGameOnThePagesThatItLeft)
+{
+    play({"CAT", "..O", "..P"});
+    solver.openKeyboard();
+    views.tap(views.overviewSquare("1a", 0).center());
+    solver.tapKeys("CAT");
+    views.rest();
+    ASSERT_TRUE(showsLetter("1a", 1));
+    app.controller().showListScreen();
+    app.settle();
+
+    play({"CAT", "..O", "..P"}, "Second");
+    views.rest();
+    for (int position = 0; position < 3; ++position)
+        EXPECT_FALSE(showsLetter("1a", position)) << position;
+}
+
 TEST_F(ClueScreenTest, PaintsARowAtOnceWhenItIsScrolledIntoViewBeforeItsTurn)
 {
     app.play(app.addPuzzle(sample::puzzleFields(1, sample::gridOfSide(21))));
