@@ -274,6 +274,8 @@ void RandomUser::interruptAStroke()
     constexpr double timeToFinishAnAct = 600;
     if (m_isAway)
         leaveOrReturn();
+    // What an earlier action set going, such as a sheet that deletes once it has slid away, ends first.
+    m_app.advance(timeToFinishAnAct);
     const auto things = m_app.findAll([](const DisplayObject& object) { return object.isTouchable(); });
     const auto rows = m_app.findAll<ListElementPuzzles>();
     QPointF from = below(2) == 0 || things.empty() ? anywhere() : AppDriver::centreOf(*pick(things));
