@@ -124,7 +124,7 @@ TEST_F(VirtualKeyboardTest, TheArrangementChangesWhenTheGameIsShownAgain)
 
 TEST_F(VirtualKeyboardTest, BackspaceRepeatsWhileHeldAndSkipDoesNot)
 {
-    keys.type("XXXXXXX");
+    keys.type("QQQQQQQ");
     board().select({6, 0}, SearchTable::Force::Across);
     app.press(keys.backspace());
     const std::pair<double, int> waitsAndLettersLeft[] = {{0, 6}, {840, 6}, {10, 5}, {270, 5}, {10, 4}, {282, 3}};
@@ -136,13 +136,13 @@ TEST_F(VirtualKeyboardTest, BackspaceRepeatsWhileHeldAndSkipDoesNot)
     app.advance(1000);
     app.release();
     app.advance(50);
-    EXPECT_EQ(letters(), "XXX");
+    EXPECT_EQ(letters(), "QQQ");
 
     board().select({4, 0}, SearchTable::Force::Across);
     app.hold(keys.skip(), 1400);
     app.advance(50);
     EXPECT_EQ(board().selectedCell(), QPoint(5, 0));
-    EXPECT_EQ(letters(), "XXX");
+    EXPECT_EQ(letters(), "QQQ");
 }
 
 TEST_F(VirtualKeyboardTest, TheRibbonPullsTheKeysUpDownAndSideways)
