@@ -6,6 +6,7 @@
 #include "games/dozudazodUruzez/backend/BackendHandler.h"
 #include "platform/display/Image.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dozu {
@@ -93,7 +94,8 @@ void ScrollBox::reinit(int elementsNo, Rebuild rebuild)
 
 void ScrollBox::resScrollTo(int row)
 {
-    glideTo(std::min(m_renderer->getElementPos(row), getMaxScroll()));
+    // The letter index may have been made for a longer list than the one shown now.
+    glideTo(std::min(m_renderer->getElementPos(std::clamp(row, 0, m_renderer->rowCount())), getMaxScroll()));
 }
 
 void ScrollBox::moveTo(double position)

@@ -361,6 +361,11 @@ TEST_F(ScrollBoxTest, ALongGlideSkipsTheRowsOnItsWay)
     app.advance(800);
     EXPECT_EQ(position(), 98449);
 
+    // A row that an index named before the list shrank takes the list to its end.
+    box->resScrollTo(5000);
+    app.advance(1200);
+    EXPECT_EQ(position(), box->getMaxScroll());
+
     // A finger ends the glide where it is.
     box->resScrollTo(0);
     app.advance(100);
