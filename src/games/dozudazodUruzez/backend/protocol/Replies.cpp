@@ -149,7 +149,7 @@ int readSide(const FormReply& entry, const char* key)
 QString readXml(const FormReply& entry, int width, int height, TextLimits& texts)
 {
     QString text = entry.unescaped("xml");
-    const PuzzleDocument puzzle = decodePlayable(text);
+    const PuzzleDocument puzzle = decodeIncoming(text);
     if (puzzle.puzzleWidth != width || puzzle.puzzleHeight != height)
         throw DecodeError(QString("its grid of %1 by %2 is not the %3 by %4 stated")
                               .arg(puzzle.puzzleWidth)

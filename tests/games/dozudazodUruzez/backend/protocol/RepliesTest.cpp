@@ -56,9 +56,19 @@ TEST(Replies, CountsAreBoundedByWhatTheReplyHolds)
 TEST(Replies, APuzzleEntryThatMakesNoSenseIsLeftOutAndTheNextIsRead)
 {
     const std::pair<QByteArray, QByteArray> damages[] = {
-        {"0id=10", "0id=NaN"},    {"0id=10", "0id=-10"},      {"0id=10", "0id=1.5"},      {"0id=10", "0id="},
-        {"width=3", "breadth=3"}, {"width=3", "width=0"},     {"height=2", "height=256"}, {"Date=5", "Day=5"},
-        {"Date=5", "Date=1e300"}, {threeByTwo, "<a><b></a>"}, {threeByTwo, ""},           {"provider0id", "other"},
+        {"0id=10", "0id=NaN"},
+        {"0id=10", "0id=-10"},
+        {"0id=10", "0id=1.5"},
+        {"0id=10", "0id="},
+        {"width=3", "breadth=3"},
+        {"width=3", "width=0"},
+        {"height=2", "height=256"},
+        {"Date=5", "Day=5"},
+        {"Date=5", "Date=1e300"},
+        {threeByTwo, "<a><b></a>"},
+        {threeByTwo, ""},
+        {"provider0id", "other"},
+        {threeByTwo, "<!DOCTYPE%20dozudazodUruzez>" + threeByTwo},
     };
     for (const auto& [good, bad] : damages) {
         const auto puzzles = reply::decodePuzzles(puzzleEntry(0).replace(good, bad) + puzzleEntry(1));
