@@ -1,6 +1,7 @@
 #include "games/dozudazodUruzez/backend/protocol/Replies.h"
 
 #include "games/dozudazodUruzez/backend/protocol/BackendRequest.h"
+#include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
 #include "games/dozudazodUruzez/backend/protocol/FormReply.h"
 #include "games/dozudazodUruzez/model/PuzzleDocument.h"
 #include "games/dozudazodUruzez/model/TextLimits.h"
@@ -37,13 +38,18 @@ std::optional<double> readTime(const FormReply& form, const QString& key)
     return within(form.number(key), 0, latestTime);
 }
 
-/// The count that the reply announces, cut off at the first entry whose key is missing.
-int boundedCount(const FormReply& form, const char* countKey, const QString& keyPattern)
+/// The count that the reply announces, cut off at the first entry whose key is missing, and after `most` entries.
+int boundedCount(const FormReply& form, const char* countKey, const QString& keyPattern, int most = largestInteger)
 {
     const int announced = clampedInteger(form.number(countKey).value_or(0), 0, largestInteger);
     int count = 0;
-    while (count < announced && form.has(keyPattern.arg(count)))
+    while (count < announced && form.has(keyPattern.arg(count))) {
+        if (count == most) {
+            qWarning() << "The reply's entries after the first" << most << "were left out";
+            break;
+        }
         ++count;
+    }
     return count;
 }
 
@@ -118,11 +124,12 @@ ProviderFields readProvider(const FormReply& entry)
 }
 
 template <typename Entry>
-std::vector<Entry> decodeProviderEntries(const QByteArray& body, Entry (*read)(const FormReply&))
+std::vector<Entry> decodeProviderEntries(const QByteArray& body, Entry (*read)(const FormReply&),
+                                         int most = largestInteger)
 {
     const FormReply form(body);
     std::vector<Entry> entries;
-    const int count = boundedCount(form, "providersFoundNo", "provider%1id");
+    const int count = boundedCount(form, "providersFoundNo", "provider%1id", most);
     for (int index = 0; index < count; ++index)
         tryEntry("constructor", index, [&] { entries.push_back(read(form.entry("provider", index))); });
     return entries;
@@ -275,9 +282,11 @@ Catalogue decodeCatalogue(const QByteArray& body)
 
 std::vector<ProviderFields> decodeProviders(const QByteArray& body)
 {
-    return decodeProviderEntries(body, readProvider);
+    return decodeProviderEntries(body, readProvider, endpoint::entryLimit::providers);
 }
 
+/// Unbounded: only the entries of stored constructors, whose number the constructor lists bound, cost more than a
+/// look-up.
 std::vector<ProviderStatistics> decodeProviderStatistics(const QByteArray& body)
 {
     return decodeProviderEntries(body, readProviderStatistics);
@@ -331,7 +340,7 @@ Comments decodeComments(const QByteArray& body)
 {
     const FormReply form(body);
     Comments list{.puzzleId = requiredText(form, "puzzleId")};
-    const int count = boundedCount(form, "cant", "comment%1");
+    const int count = boundedCount(form, "cant", "comment%1", endpoint::entryLimit::comments);
     for (int index = 0; index < count; ++index) {
         const QString n = QString::number(index);
         list.comments.push_back({.name = QString::number(index + 1) + ". " + form.unescaped("name" + n),

@@ -2,6 +2,7 @@
 
 #include "games/dozudazodUruzez/backend/protocol/FormReply.h"
 #include "platform/codec/DecodeError.h"
+#include "support/stores/LongLists.h"
 
 #include <gmock/gmock.h>
 
@@ -51,6 +52,19 @@ TEST(Replies, CountsAreBoundedByWhatTheReplyHolds)
     EXPECT_EQ(reply::decodeScores("theID=t&cant=2000000000&name0=Ada").table.rows.size(), 1U);
     EXPECT_EQ(reply::decodeComments("puzzleId=1&cant=2000000000&comment0=Hi").comments.size(), 1U);
     EXPECT_EQ(reply::decodePuzzles(puzzleEntry(0) + puzzleEntry(1) + puzzleEntry(3)).entries.size(), 2U);
+}
+
+TEST(Replies, ConstructorListsAndCommentsEndAfterTheirMostEntries)
+{
+    constexpr qint64 overThousandConstructors = 100'000;
+    const QByteArray constructors = sample::constructorList(overThousandConstructors);
+    EXPECT_EQ(reply::decodeProviders(constructors).size(), 1000U);
+    EXPECT_GT(reply::decodeProviderStatistics(constructors).size(), 1000U);
+
+    constexpr qint64 overTwoHundredComments = 20'000;
+    const auto comments = reply::decodeComments(sample::commentList(7, overTwoHundredComments)).comments;
+    ASSERT_EQ(comments.size(), 193U);
+    EXPECT_EQ(comments.back().name, "193. Ada");
 }
 
 TEST(Replies, APuzzleEntryThatMakesNoSenseIsLeftOutAndTheNextIsRead)
