@@ -11,4 +11,7 @@ QByteArray constructorList(qint64 size);
 /// Comments "Comment <n>" by "Ada" on the puzzle, numbered from 1.
 QByteArray commentList(double puzzleId, qint64 size);
 
+/// `count` comments on the puzzle whose name, text, location and answer are words that fill the size between them.
+QByteArray longCommentList(double puzzleId, qint64 size, int count);
+
 } // namespace dozu::sample

@@ -40,15 +40,19 @@ inline constexpr qint64 small = 256 << 10; ///< A high-score table, a language, 
 
 } // namespace replyLimit
 
-/// The most entries that a list may bring; the reply's further entries are not read. With these bounds, taking in a
-/// list and everything that then walks the stored records (the constructor list, the next start) stays within a few
-/// milliseconds, however small the entries that fill a reply up to its size.
+/// What a list may bring besides its bytes; the reply's further entries, and the rest of a longer text, are not read.
+/// With these bounds, taking in a list and all that then walks or shows its records (the constructor list, the next
+/// start, the puzzle details) keeps within the 50 ms per turn that `scripts/bench` allows, whatever entries fill the
+/// reply up to its size.
 namespace entryLimit {
 
 /// Over thirty times the 30 constructors of the catalogue above.
 inline constexpr int providers = 1000;
 /// As many as the puzzle details show.
 inline constexpr int comments = 193;
+/// Characters of each text of a comment: its name, text, location and answer. The box of its text in the details
+/// shows some 19 lines of 50.
+inline constexpr qsizetype commentTextLength = 1000;
 
 } // namespace entryLimit
 

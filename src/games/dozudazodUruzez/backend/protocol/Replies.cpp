@@ -343,11 +343,14 @@ Comments decodeComments(const QByteArray& body)
     const int count = boundedCount(form, "cant", "comment%1", endpoint::entryLimit::comments);
     for (int index = 0; index < count; ++index) {
         const QString n = QString::number(index);
-        list.comments.push_back({.name = QString::number(index + 1) + ". " + form.unescaped("name" + n),
-                                 .text = form.unescaped("comment" + n),
+        const auto shown = [&](const char* key) {
+            return form.unescaped(key + n).left(endpoint::entryLimit::commentTextLength);
+        };
+        list.comments.push_back({.name = QString::number(index + 1) + ". " + shown("name"),
+                                 .text = shown("comment"),
                                  .time = readTime(form, "time" + n).value_or(0),
-                                 .location = form.unescaped("location" + n),
-                                 .answer = form.unescaped("answer" + n)});
+                                 .location = shown("location"),
+                                 .answer = shown("answer")});
     }
     return list;
 }

@@ -54,7 +54,7 @@ TEST(Replies, CountsAreBoundedByWhatTheReplyHolds)
     EXPECT_EQ(reply::decodePuzzles(puzzleEntry(0) + puzzleEntry(1) + puzzleEntry(3)).entries.size(), 2U);
 }
 
-TEST(Replies, ConstructorListsAndCommentsEndAfterTheirMostEntries)
+TEST(Replies, ListsAndCommentsAreCutWhereMoreWouldOnlyCostTime)
 {
     constexpr qint64 overThousandConstructors = 100'000;
     const QByteArray constructors = sample::constructorList(overThousandConstructors);
@@ -65,6 +65,14 @@ TEST(Replies, ConstructorListsAndCommentsEndAfterTheirMostEntries)
     const auto comments = reply::decodeComments(sample::commentList(7, overTwoHundredComments)).comments;
     ASSERT_EQ(comments.size(), 193U);
     EXPECT_EQ(comments.back().name, "193. Ada");
+
+    const reply::Comments longest = reply::decodeComments(sample::longCommentList(7, overTwoHundredComments, 2));
+    ASSERT_EQ(longest.comments.size(), 2U);
+    for (const PuzzleComment& comment : longest.comments) {
+        EXPECT_EQ(comment.name.size(), 1003) << "with its number in front";
+        for (const QString& text : {comment.text, comment.location, comment.answer})
+            EXPECT_TRUE(text.size() == 1000 && text.startsWith("Lovely grid")) << text.size();
+    }
 }
 
 TEST(Replies, APuzzleEntryThatMakesNoSenseIsLeftOutAndTheNextIsRead)
