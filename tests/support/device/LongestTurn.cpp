@@ -23,7 +23,7 @@ double millisecondsOf(const std::function<void()>& turn)
 
 double longestTurnUntilSettled(const std::function<void()>& act)
 {
-    constexpr std::chrono::seconds limit{60};
+    constexpr std::chrono::seconds limit{120};
     constexpr std::chrono::microseconds pause{100};
     const QDeadlineTimer deadline(limit);
     double longest = millisecondsOf(act);

@@ -1,6 +1,7 @@
 #include "games/dozudazodUruzez/backend/protocol/Replies.h"
 
 #include "games/dozudazodUruzez/backend/protocol/BackendRequest.h"
+#include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
 #include "games/dozudazodUruzez/backend/protocol/FormReply.h"
 #include "games/dozudazodUruzez/model/PuzzleDocument.h"
 #include "games/dozudazodUruzez/model/TextLimits.h"
@@ -8,6 +9,8 @@
 
 #include <QDebug>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace dozu::reply {
 
@@ -38,23 +41,28 @@ std::optional<double> readTime(const FormReply& form, const QString& key)
     return within(form.number(key), 0, latestTime);
 }
 
-/// The count that the reply announces, cut off at the first entry whose key is missing.
-int boundedCount(const FormReply& form, const char* countKey, const QString& keyPattern)
+/// The count that the reply announces, cut off at the first entry whose key is missing, and after `most` entries.
+int boundedCount(const FormReply& form, const char* countKey, const QString& keyPattern, int most = largestInteger)
 {
     const int announced = clampedInteger(form.number(countKey).value_or(0), 0, largestInteger);
     int count = 0;
-    while (count < announced && form.has(keyPattern.arg(count)))
+    while (count < announced && form.has(keyPattern.arg(count))) {
+        if (count == most) {
+            qWarning() << "The reply's entries after the first" << most << "were left out";
+            break;
+        }
         ++count;
+    }
     return count;
 }
 
 /// For a reply whose entries are all needed, such as a catalogue: one that holds fewer than it announces was cut off
 /// and counts as failed, since taking in part of it would lose the rest for good.
-int wholeCount(const FormReply& form, const char* countKey, const QString& keyPattern)
+int wholeCount(const FormReply& form, const char* countKey, const QString& keyPattern, int most = largestInteger)
 {
     const int announced = clampedInteger(form.number(countKey).value_or(0), 0, largestInteger);
-    const int count = boundedCount(form, countKey, keyPattern);
-    if (count < announced || (count > 0 && form.text(keyPattern.arg(count - 1)).isEmpty()))
+    const int count = boundedCount(form, countKey, keyPattern, most);
+    if (count < std::min(announced, most) || (count > 0 && form.text(keyPattern.arg(count - 1)).isEmpty()))
         throw ForeignReply(QString("it ends after %1 of the %2 entries it announces").arg(count).arg(announced));
     return count;
 }
@@ -190,11 +198,12 @@ ProviderFields readProvider(const FormReply& entry)
 }
 
 template <typename Entry>
-std::vector<Entry> decodeProviderEntries(const QByteArray& body, Entry (*read)(const FormReply&))
+std::vector<Entry> decodeProviderEntries(const QByteArray& body, Entry (*read)(const FormReply&),
+                                         int most = largestInteger)
 {
     const FormReply form(body);
     std::vector<Entry> entries;
-    const int count = wholeCount(form, "providersFoundNo", "provider%1id");
+    const int count = wholeCount(form, "providersFoundNo", "provider%1id", most);
     for (int index = 0; index < count; ++index)
         tryEntry("constructor", index, [&] { entries.push_back(read(form.entry("provider", index))); });
     return entries;
@@ -344,9 +353,11 @@ Catalogue decodeCatalogue(const QByteArray& body)
 
 std::vector<ProviderFields> decodeProviders(const QByteArray& body)
 {
-    return decodeProviderEntries(body, readProvider);
+    return decodeProviderEntries(body, readProvider, endpoint::entryLimit::providers);
 }
 
+/// Unbounded: only the entries of stored constructors, whose number the constructor lists bound, cost more than a
+/// look-up.
 std::vector<ProviderStatistics> decodeProviderStatistics(const QByteArray& body)
 {
     return decodeProviderEntries(body, readProviderStatistics);
@@ -406,14 +417,17 @@ Comments decodeComments(const QByteArray& body)
 {
     const FormReply form(body);
     Comments list{.puzzleId = requiredText(form, "puzzleId")};
-    const int count = boundedCount(form, "cant", "comment%1");
+    const int count = boundedCount(form, "cant", "comment%1", endpoint::entryLimit::comments);
     for (int index = 0; index < count; ++index) {
         const QString n = QString::number(index);
-        list.comments.push_back({.name = QString::number(index + 1) + ". " + form.unescaped("name" + n),
-                                 .text = form.unescaped("comment" + n),
+        const auto shown = [&](const char* key) {
+            return form.unescaped(key + n).left(endpoint::entryLimit::commentTextLength);
+        };
+        list.comments.push_back({.name = QString::number(index + 1) + ". " + shown("name"),
+                                 .text = shown("comment"),
                                  .time = readTime(form, "time" + n).value_or(0),
-                                 .location = form.unescaped("location" + n),
-                                 .answer = form.unescaped("answer" + n)});
+                                 .location = shown("location"),
+                                 .answer = shown("answer")});
     }
     return list;
 }

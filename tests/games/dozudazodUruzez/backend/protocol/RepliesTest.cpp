@@ -2,6 +2,7 @@
 
 #include "games/dozudazodUruzez/backend/protocol/FormReply.h"
 #include "platform/codec/DecodeError.h"
+#include "support/stores/LongLists.h"
 
 #include <gmock/gmock.h>
 
@@ -64,6 +65,27 @@ TEST(Replies, CountsAreBoundedByWhatTheReplyHolds)
     EXPECT_EQ(reply::decodeScores("theID=t&cant=2000000000&name0=Ada").table.rows.size(), 1U);
     EXPECT_EQ(reply::decodeComments("puzzleId=1&cant=2000000000&comment0=Hi").comments.size(), 1U);
     EXPECT_EQ(reply::decodePuzzles(puzzleEntry(0) + puzzleEntry(1) + puzzleEntry(3)).entries.size(), 2U);
+}
+
+TEST(Replies, ListsAndCommentsAreCutWhereMoreWouldOnlyCostTime)
+{
+    constexpr qint64 overThousandConstructors = 100'000;
+    const QByteArray constructors = sample::constructorList(overThousandConstructors);
+    EXPECT_EQ(reply::decodeProviders(constructors).size(), 1000U);
+    EXPECT_GT(reply::decodeProviderStatistics(constructors).size(), 1000U);
+
+    constexpr qint64 overTwoHundredComments = 20'000;
+    const auto comments = reply::decodeComments(sample::commentList(7, overTwoHundredComments)).comments;
+    ASSERT_EQ(comments.size(), 193U);
+    EXPECT_EQ(comments.back().name, "193. Ada");
+
+    const reply::Comments longest = reply::decodeComments(sample::longCommentList(7, overTwoHundredComments, 2));
+    ASSERT_EQ(longest.comments.size(), 2U);
+    for (const PuzzleComment& comment : longest.comments) {
+        EXPECT_EQ(comment.name.size(), 1003) << "with its number in front";
+        for (const QString& text : {comment.text, comment.location, comment.answer})
+            EXPECT_TRUE(text.size() == 1000 && text.startsWith("Lovely grid")) << text.size();
+    }
 }
 
 TEST(Replies, APuzzleEntryThatMakesNoSenseIsLeftOutAndTheNextIsRead)
