@@ -67,7 +67,7 @@ MEASUREMENT(detailsWithTheMostComments)
         sample::longCommentList(commented->id(), endpoint::replyLimit::lists, endpoint::entryLimit::comments), 1);
     openDetails(app, commented);
     bench::report({.name = "Longest event-loop turn of the details taking in the most and longest comments allowed",
-                   .value = longestTurnUntilSettled(),
+                   .value = longestTurnUntilSettled([] {}),
                    .unit = "ms",
                    .budget = budget});
 }
