@@ -26,6 +26,7 @@ namespace {
 using testing::ElementsAre;
 using testing::SizeIs;
 
+constexpr double withCirclesAndNotes = 103;
 constexpr double fiveByFive = 105;
 constexpr double prizePuzzle = 108;
 constexpr double fadeTime = 200;
@@ -114,6 +115,25 @@ TEST(Dialogs, TheNameDialogOutlastsOthersAndWantsFiveCharacters)
     EXPECT_EQ(app.find<LoadPuzzle>(), nullptr);
     EXPECT_EQ(options().userName(), "Zoë B");
     EXPECT_EQ(options().userID(), options().userIDTemp());
+}
+
+/// At a first start the settings load asks for the name whenever its answer comes, also while an offer is up.
+TEST(Dialogs, AnOfferWaitsForTheNameUnlessItHasBeenDeclined)
+{
+    for (const bool isDeclined : {false, true}) {
+        SCOPED_TRACE(isDeclined ? "declined" : "unanswered");
+        AppDriver app;
+        openAFile(app);
+        if (isDeclined)
+            app.tap(*app.find("CANCEL"));
+        app.controller().showUserDialog();
+        app.advance(fadeTime);
+        EXPECT_THAT(app.findAll<Dialog>(), ElementsAre(app.find<LoadPuzzle>()));
+
+        app.type("Ada Solver\n");
+        app.advance(fadeTime);
+        EXPECT_EQ(app.find<ImportDialog>() != nullptr, !isDeclined);
+    }
 }
 
 TEST(Dialogs, TheStorePromptComesUntilItIsAnswered)
@@ -309,10 +329,11 @@ TEST_F(PrizeDraw, TheRatingFollowsTheServerDialogOfAFailedEntry)
     EXPECT_THAT(app.findAll<Dialog>(), ElementsAre(app.find<RatingDialog>()));
 }
 
-/// A dialog that holds what the user is entering, with a way to put something into it.
+/// A dialog that holds the user, with a way to open it and put something into it, and the button that ends it.
 struct InputDialog {
     const char* name;
     std::function<void(AppDriver&)> open;
+    const char* close = "CANCEL";
 };
 
 /// What arrives from outside, and the answer that ends its dialog.
@@ -353,6 +374,8 @@ TEST_P(AnInputDialog, OutlastsWhatArrivesFromOutsideWhichShowsAfterIt)
              app.advance(fadeTime);
              enter(app, 0, "birds");
          }},
+        // The notes show at a puzzle's first play only, so they would not come again.
+        {"notes", [](AppDriver& app) { app.play(app.download(withCirclesAndNotes)); }, "OKAY"},
     };
     const Arrival& arrival = GetParam();
     AppDriver app;
@@ -365,7 +388,7 @@ TEST_P(AnInputDialog, OutlastsWhatArrivesFromOutsideWhichShowsAfterIt)
         if (const auto fields = app.findAll<FramedInput>(); !fields.empty())
             EXPECT_EQ(fields.front()->text(), "birds");
 
-        app.choose("CANCEL");
+        app.choose(input.close);
         app.advance(fadeTime);
         EXPECT_TRUE(arrival.isShown(app));
         app.choose(arrival.answer);
