@@ -1,9 +1,11 @@
 #include "games/dozudazodUruzez/backend/BackendHandler.h"
 #include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
 #include "games/dozudazodUruzez/board/SearchTable.h"
+#include "games/dozudazodUruzez/board/rules/Grid.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/ImportDialog.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/LoadPuzzle.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/NoServerDialog.h"
+#include "games/dozudazodUruzez/listScreen/dialogs/NotesDialog.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/PrizedrawDialog.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/RatingDialog.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/StoreRatingDialog.h"
@@ -49,6 +51,7 @@ void enter(AppDriver& app, int fieldIndex, const QString& text)
     app.type(text);
 }
 
+/// Fills every square, with its solution where the puzzle carries one, so that the game ends.
 void fillGrid(AppDriver& app)
 {
     SearchTable& board = *app.controller().searchTable();
@@ -56,8 +59,10 @@ void fillGrid(AppDriver& app)
     for (int y = 0; y < document.puzzleHeight; ++y) {
         for (int x = 0; x < document.puzzleWidth; ++x) {
             board.select({x, y});
-            if (board.selectedCell() == QPoint(x, y))
-                board.charInput("E");
+            if (board.selectedCell() != QPoint(x, y))
+                continue;
+            const QChar solution = board.theGrid().at({x, y}).solutionCharacter().value_or(u'E');
+            board.charInput(document.solutionIncluded ? QString(solution) : "E");
         }
     }
 }
@@ -417,6 +422,65 @@ TEST(Dialogs, TheNameFieldHasTheKeysAgainOnceADialogOverItHasGone)
     app.choose("CANCEL");
     app.type("elace\n");
     EXPECT_EQ(options().userName(), "Ada Lovelace");
+}
+
+/// The dialogs that open as a game starts or ends, reached as the real app reaches them: from a tap on the puzzle's
+/// row, through the wait screen, with the screen drawn at every frame.
+TEST(Dialogs, ThoseOfAGamesStartAndEndComeOverADimmedScreen)
+{
+    struct Moment {
+        const char* name;
+        Screen screen;
+        const char* row;
+        std::function<void(AppDriver&)> reach;
+        std::function<bool(AppDriver&)> isShown;
+    };
+    const auto finishGame = [](AppDriver& app) {
+        if (app.shows("OKAY"))
+            app.choose("OKAY");
+        fillGrid(app);
+        app.advance(fadeTime);
+        if (app.shows("OK"))
+            app.choose("OK");
+    };
+    const std::vector<Moment> moments{
+        {"notes on a phone", phoneScreen, "Between the Covers", [](AppDriver&) {}, isOnTop<NotesDialog>},
+        {"notes on a tablet", tabletScreen, "Between the Covers", [](AppDriver&) {}, isOnTop<NotesDialog>},
+        {"rating after the results", phoneScreen, "Five by Five", finishGame, isOnTop<RatingDialog>},
+        {"prize draw", phoneScreen, "The Prize Puzzle", finishGame, isOnTop<PrizedrawDialog>},
+    };
+    constexpr double longAfter = 3000;
+    constexpr double dimmedAlpha = 0.8;
+    const double dimmedShare = 1 - dimmedAlpha * Dimmer::standardOpacity;
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        AppDriver app({.screen = moment.screen});
+        app.surface().setDrawsEveryFrame(true);
+        for (const double id : {withCirclesAndNotes, fiveByFive, prizePuzzle})
+            app.download(id);
+        app.advance(fadeTime);
+        app.choose(moment.row);
+        app.waitForGame();
+        moment.reach(app);
+        app.advance(longAfter);
+
+        const Dimmer* dimmer = app.find<Dimmer>();
+        ASSERT_TRUE(moment.isShown(app));
+        ASSERT_NE(dimmer, nullptr);
+        EXPECT_EQ(dimmer->parent()->children().back().get(), dimmer);
+        EXPECT_NEAR(dimmer->alpha(), dimmedAlpha, 1e-9);
+        if (!app.find<NotesDialog>())
+            continue;
+        // A white square of the top row, beside the notes.
+        const QRectF square = app.controller().searchTable()->squareOnStage({0, 0});
+        const QPoint blank = (square.center() + QPointF(0, square.height() / 4)).toPoint();
+        const int dimmed = qGray(app.screenshot().pixel(blank));
+        app.choose("OKAY");
+        app.advance(longAfter);
+        const int white = qGray(app.screenshot().pixel(blank));
+        EXPECT_GT(white, 200);
+        EXPECT_NEAR(dimmed, white * dimmedShare, 3);
+    }
 }
 
 /// Notes far taller than their window.
