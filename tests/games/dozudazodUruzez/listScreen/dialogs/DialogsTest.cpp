@@ -424,64 +424,77 @@ TEST(Dialogs, TheNameFieldHasTheKeysAgainOnceADialogOverItHasGone)
     EXPECT_EQ(options().userName(), "Ada Lovelace");
 }
 
-/// The dialogs that open as a game starts or ends, reached as the real app reaches them: from a tap on the puzzle's
-/// row, through the wait screen, with the screen drawn at every frame.
-TEST(Dialogs, ThoseOfAGamesStartAndEndComeOverADimmedScreen)
+/// A dialog that opens as a game starts or ends, and the way to it from the tap on the puzzle's row.
+struct GameMoment {
+    const char* name;
+    Screen screen;
+    double puzzle;
+    const char* row;
+    std::function<void(AppDriver&)> reach;
+    std::function<bool(AppDriver&)> isShown;
+};
+
+void PrintTo(const GameMoment& moment, std::ostream* out)
 {
-    struct Moment {
-        const char* name;
-        Screen screen;
-        const char* row;
-        std::function<void(AppDriver&)> reach;
-        std::function<bool(AppDriver&)> isShown;
-    };
-    const auto finishGame = [](AppDriver& app) {
-        if (app.shows("OKAY"))
-            app.choose("OKAY");
-        fillGrid(app);
-        app.advance(fadeTime);
-        if (app.shows("OK"))
-            app.choose("OK");
-    };
-    const std::vector<Moment> moments{
-        {"notes on a phone", phoneScreen, "Between the Covers", [](AppDriver&) {}, isOnTop<NotesDialog>},
-        {"notes on a tablet", tabletScreen, "Between the Covers", [](AppDriver&) {}, isOnTop<NotesDialog>},
-        {"rating after the results", phoneScreen, "Five by Five", finishGame, isOnTop<RatingDialog>},
-        {"prize draw", phoneScreen, "The Prize Puzzle", finishGame, isOnTop<PrizedrawDialog>},
-    };
-    constexpr double longAfter = 3000;
+    *out << moment.name;
+}
+
+void finishGame(AppDriver& app)
+{
+    if (app.shows("OKAY"))
+        app.choose("OKAY");
+    fillGrid(app);
+    app.advance(fadeTime);
+    if (app.shows("OK"))
+        app.choose("OK");
+}
+
+class AGameMoment : public testing::TestWithParam<GameMoment> {};
+
+/// Reached as the real app reaches it: from a tap on the row, through the wait screen, drawn at every frame.
+TEST_P(AGameMoment, BringsItsDialogOverADimmedScreen)
+{
+    constexpr double longAfter = 1000;
     constexpr double dimmedAlpha = 0.8;
     const double dimmedShare = 1 - dimmedAlpha * Dimmer::standardOpacity;
-    for (const Moment& moment : moments) {
-        SCOPED_TRACE(moment.name);
-        AppDriver app({.screen = moment.screen});
-        app.surface().setDrawsEveryFrame(true);
-        for (const double id : {withCirclesAndNotes, fiveByFive, prizePuzzle})
-            app.download(id);
-        app.advance(fadeTime);
-        app.choose(moment.row);
-        app.waitForGame();
-        moment.reach(app);
-        app.advance(longAfter);
+    const GameMoment& moment = GetParam();
+    AppDriver app({.screen = moment.screen});
+    app.download(moment.puzzle);
+    app.advance(fadeTime);
+    app.surface().setDrawsEveryFrame(true);
+    app.choose(moment.row);
+    app.waitForGame();
+    moment.reach(app);
+    app.advance(longAfter);
 
-        const Dimmer* dimmer = app.find<Dimmer>();
-        ASSERT_TRUE(moment.isShown(app));
-        ASSERT_NE(dimmer, nullptr);
-        EXPECT_EQ(dimmer->parent()->children().back().get(), dimmer);
-        EXPECT_NEAR(dimmer->alpha(), dimmedAlpha, 1e-9);
-        if (!app.find<NotesDialog>())
-            continue;
-        // A white square of the top row, beside the notes.
-        const QRectF square = app.controller().searchTable()->squareOnStage({0, 0});
-        const QPoint blank = (square.center() + QPointF(0, square.height() / 4)).toPoint();
-        const int dimmed = qGray(app.screenshot().pixel(blank));
-        app.choose("OKAY");
-        app.advance(longAfter);
-        const int white = qGray(app.screenshot().pixel(blank));
-        EXPECT_GT(white, 200);
-        EXPECT_NEAR(dimmed, white * dimmedShare, 3);
-    }
+    const Dimmer* dimmer = app.find<Dimmer>();
+    ASSERT_TRUE(moment.isShown(app));
+    ASSERT_NE(dimmer, nullptr);
+    EXPECT_EQ(dimmer->parent()->children().back().get(), dimmer);
+    EXPECT_NEAR(dimmer->alpha(), dimmedAlpha, 1e-9);
+    if (!app.find<NotesDialog>())
+        return;
+    // A white square of the top row, beside the notes.
+    const QRectF square = app.controller().searchTable()->squareOnStage({0, 0});
+    const QPoint blank = (square.center() + QPointF(0, square.height() / 4)).toPoint();
+    const int dimmed = qGray(app.screenshot().pixel(blank));
+    app.choose("OKAY");
+    app.advance(longAfter);
+    const int white = qGray(app.screenshot().pixel(blank));
+    EXPECT_GT(white, 200);
+    EXPECT_NEAR(dimmed, white * dimmedShare, 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, AGameMoment,
+                         testing::Values(GameMoment{"NotesOnAPhone", phoneScreen, withCirclesAndNotes,
+                                                    "Between the Covers", [](AppDriver&) {}, isOnTop<NotesDialog>},
+                                         GameMoment{"NotesOnATablet", tabletScreen, withCirclesAndNotes,
+                                                    "Between the Covers", [](AppDriver&) {}, isOnTop<NotesDialog>},
+                                         GameMoment{"RatingAfterTheResults", phoneScreen, fiveByFive, "Five by Five",
+                                                    finishGame, isOnTop<RatingDialog>},
+                                         GameMoment{"PrizeDraw", phoneScreen, prizePuzzle, "The Prize Puzzle",
+                                                    finishGame, isOnTop<PrizedrawDialog>}),
+                         [](const auto& info) { return info.param.name; });
 
 /// Notes far taller than their window.
 const DisplayObject& showLongNotes(AppDriver& app)
