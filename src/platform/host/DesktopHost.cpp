@@ -1,5 +1,6 @@
 #include "platform/host/DesktopHost.h"
 
+#include "platform/device/DesktopClipboard.h"
 #include "platform/device/DesktopSocial.h"
 #include "platform/device/Device.h"
 #include "platform/events/EventLoop.h"
@@ -131,7 +132,8 @@ void run(char** argv, const HostedApp& app, const LaunchOptions& options, const 
     SingleInstance instance(dataFolder);
     if (!instance.claimOrHandOver(options.fileAddresses))
         return;
-    const Device device({dataFolder, systemLanguage(), std::make_unique<DesktopSocial>()});
+    const Device device(
+        {dataFolder, systemLanguage(), std::make_unique<DesktopSocial>(), std::make_unique<DesktopClipboard>()});
     playDevice(app, options, makeApp, instance);
 }
 
