@@ -9,9 +9,11 @@
 #include "platform/host/DeviceWindow.h"
 #include "platform/host/FatalError.h"
 #include "platform/host/SingleInstance.h"
+#include "platform/host/SuddenExit.h"
 #include "platform/host/TerminationSignals.h"
 #include "platform/overlay/Clip.h"
 #include "platform/overlay/Painting.h"
+#include "platform/sql/SqlConnection.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -109,6 +111,12 @@ void playDevice(const HostedApp& app, const LaunchOptions& options, const AppFac
     });
     running = makeApp(*stage, options);
     window.show();
+    const SuddenExit displayLoss([&] {
+        // What a close saves, straight to the disk.
+        instance.stopAnswering();
+        window.shutDownWithoutDisplay();
+        SqlConnection::finishEveryQueue();
+    });
     QCoreApplication::exec();
 
     instance.stopAnswering();
