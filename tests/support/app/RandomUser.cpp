@@ -22,14 +22,13 @@
 #include "support/app/KeyboardDriver.h"
 #include "support/stores/PuzzleFiles.h"
 
-#include <QAbstractEventDispatcher>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <ctime>
 #include <numeric>
 #include <set>
 #include <typeinfo>
@@ -40,7 +39,7 @@ namespace {
 constexpr double barHeight = 80;
 constexpr double year = 365 * 24 * 3600 * 1000.0;
 constexpr std::array typings{"the", ", ", "a@me.example", "ü&=%'\"", "\n", "1 Grid Lane, Crossington AB1 2CD"};
-/// Longer than any action takes on a loaded machine under the sanitizers, unless the app stops.
+/// Longer than the UI thread works on any action under the sanitizers, unless the app stops.
 constexpr qint64 longestActionMilliseconds = 5000;
 
 std::set<double> storedIds(const PuzzleHandler& store)
@@ -51,9 +50,17 @@ std::set<double> storedIds(const PuzzleHandler& store)
     return ids;
 }
 
-/// How long the UI thread has waited for events: work on other threads, such as decoding a reply, stops nothing.
-qint64 idleNanoseconds = 0;
-QElapsedTimer blockedSince;
+/// How long the UI thread has worked. Neither work on other threads, such as decoding a reply, nor a machine so busy
+/// that the thread waits for a processor or for the shared display stops the app.
+double workedMilliseconds()
+{
+    timespec worked{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &worked);
+    constexpr double millisecondsPerSecond = 1e3;
+    constexpr double nanosecondsPerMillisecond = 1e6;
+    return static_cast<double>(worked.tv_sec) * millisecondsPerSecond +
+           static_cast<double>(worked.tv_nsec) / nanosecondsPerMillisecond;
+}
 
 std::atomic<int> warnings = 0;
 QtMessageHandler previousHandler = nullptr;
@@ -80,19 +87,10 @@ RandomUser::RandomUser(AppDriver& app, unsigned seed)
 {
     Random::seed(seed);
     previousHandler = qInstallMessageHandler(countWarnings);
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    m_idleWatch = {QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] { blockedSince.start(); }),
-                   QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [] {
-                       if (blockedSince.isValid())
-                           idleNanoseconds += blockedSince.nsecsElapsed();
-                       blockedSince.invalidate();
-                   })};
 }
 
 RandomUser::~RandomUser()
 {
-    for (const QMetaObject::Connection& connection : m_idleWatch)
-        QObject::disconnect(connection);
     qInstallMessageHandler(previousHandler);
 }
 
@@ -123,15 +121,11 @@ void RandomUser::act()
     }};
     int lot = below(std::transform_reduce(habits.begin(), habits.end(), 0, std::plus(), std::mem_fn(&Habit::weight)));
     const auto habit = std::ranges::find_if(habits, [&lot](const Habit& h) { return (lot -= h.weight) < 0; });
-    QElapsedTimer took;
-    took.start();
+    const double workedBefore = workedMilliseconds();
     const double appTimeBefore = Clock::now();
-    const qint64 idleBefore = idleNanoseconds;
     (this->*habit->action)();
     m_app.advanceFrames(below(4));
-    constexpr double nanosecondsPerMillisecond = 1e6;
-    const double stoodStill = static_cast<double>(took.elapsed()) - (Clock::now() - appTimeBefore) -
-                              static_cast<double>(idleNanoseconds - idleBefore) / nanosecondsPerMillisecond;
+    const double stoodStill = workedMilliseconds() - workedBefore - (Clock::now() - appTimeBefore);
     if (habit->action != &RandomUser::loseContext && stoodStill > longestActionMilliseconds)
         ADD_FAILURE() << "The app stood still for " << stoodStill << " ms in habit " << habit - habits.begin()
                       << ", with the backend " << m_upset;

@@ -78,7 +78,6 @@ private:
     /// The actions left until an upset backend recovers.
     int m_upsetFor = 0;
     /// Keep the count of the time that the UI thread waits for events.
-    std::array<QMetaObject::Connection, 2> m_idleWatch;
     /// What the backend does meanwhile, for the reports.
     const char* m_upset = "calm";
     std::set<double> m_reportedSpoilt;
