@@ -70,10 +70,9 @@ TEST_F(HttpClientTest, PostsAFormAndReportsTheBody)
 
 TEST_F(HttpClientTest, BadAnswersAreErrors)
 {
-    for (const char* response :
-         {"500 Oops\r\nContent-Length: 2\r\n\r\nno", "200 OK\r\nContent-Length: 9\r\n\r\ncut",
-          "HTTP/1.1 200 OK\r\nContent-Length: 9\r\nConnection: close\r\n\r\ncut",
-          "307 Elsewhere\r\nLocation: http://elsewhere.example/\r\nContent-Length: 0\r\n\r\n"}) {
+    for (const char* response : {"500 Oops\r\nContent-Length: 2\r\n\r\nno", "200 OK\r\nContent-Length: 9\r\n\r\ncut",
+                                 "HTTP/1.1 200 OK\r\nContent-Length: 9\r\nConnection: close\r\n\r\ncut",
+                                 "307 Elsewhere\r\nLocation: http://elsewhere.example/\r\nContent-Length: 0\r\n\r\n"}) {
         replies.clear();
         post(localUrl());
         answer(response);
