@@ -9,6 +9,7 @@ namespace {
 
 GpuContext* currentContext = nullptr;
 int contextsMade = 0;
+bool isAbandoned = false;
 
 constexpr auto vertexSource = R"(
     attribute highp vec2 position;
@@ -106,7 +107,12 @@ GpuContext& GpuContext::current()
 
 int GpuContext::generation()
 {
-    return currentContext ? contextsMade : 0;
+    return currentContext && !isAbandoned ? contextsMade : 0;
+}
+
+void GpuContext::abandon()
+{
+    isAbandoned = true;
 }
 
 QOpenGLShaderProgram& GpuContext::use(Shader shader, QSize pixels)

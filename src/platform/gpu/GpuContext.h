@@ -27,6 +27,9 @@ public:
     static GpuContext& current();
     /// Differs for each context ever made, and is 0 while there is none. An OpenGL name holds for one generation.
     static int generation();
+    /// For an exit after the display has gone: from now on the generation is 0, so that what is given back makes no
+    /// call to OpenGL, which might reach for the display.
+    static void abandon();
 
     QOpenGLFunctions& gl() { return *m_context.functions(); }
     Renderer& renderer() { return m_renderer; }

@@ -57,6 +57,8 @@ void RenderTexture::clear()
 
 void RenderTexture::release()
 {
+    if (GpuContext::generation() == 0)
+        return;
     renderer().batch().flush();
     storage().release();
 }

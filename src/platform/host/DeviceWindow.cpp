@@ -1,6 +1,7 @@
 #include "platform/host/DeviceWindow.h"
 
 #include "platform/display/Stage.h"
+#include "platform/gpu/GpuContext.h"
 #include "platform/gpu/StageSurface.h"
 #include "platform/overlay/InputField.h"
 
@@ -128,6 +129,7 @@ void DeviceWindow::shutDown()
 void DeviceWindow::shutDownWithoutDisplay()
 {
     m_isDestroyed = true;
+    GpuContext::abandon();
     shutDown();
 }
 

@@ -65,8 +65,9 @@ void ParsedPuzzle::setLetters(QPoint square, QStringView letters)
 
 void ParsedPuzzle::circle(QPoint square)
 {
+    // A circle of no square marks nothing, and never cost a file its import.
     if (!contains(square))
-        throw DecodeError("a circle lies outside the grid");
+        return;
     const int index = indexOf(square);
     if (m_isCircled[index])
         return;

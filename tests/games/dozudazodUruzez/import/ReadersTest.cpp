@@ -85,6 +85,7 @@ TEST(Readers, CircleASquareOnceHoweverOftenTheFileSaysSo)
         {readPuz, PuzFile{.tail = PuzFile().tail + gext.repeated(repeats)}.bytes()},
         {readJpz, edited("farm.jpz", {{circledCell, circledCell.repeated(repeats)}})},
         {readJpz, edited("farm.jpz", {{"<grid-look/>", R"(<cell x="4" y="3" background-shape="circle"/>)"}})},
+        {readJpz, edited("farm.jpz", {{"<grid-look/>", R"(<cell x="9" y="9" background-shape="circle"/>)"}})},
     };
     for (const auto& [reader, bytes] : files) {
         const auto puzzle = reader(bytes);
