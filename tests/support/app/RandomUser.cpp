@@ -13,23 +13,25 @@
 #include "games/dozudazodUruzez/listScreen/elements/ListElementPuzzles.h"
 #include "games/dozudazodUruzez/results/ResultsDialog.h"
 #include "games/dozudazodUruzez/store/PuzzleHandler.h"
+#include "games/dozudazodUruzez/store/Stores.h"
 #include "games/dozudazodUruzez/texts/TextHandler.h"
 #include "platform/display/Image.h"
 #include "platform/events/EventLoop.h"
 #include "platform/overlay/InputField.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Random.h"
+#include "support/app/DetailLists.h"
 #include "support/app/KeyboardDriver.h"
 #include "support/stores/PuzzleFiles.h"
 
-#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <map>
+#include <mutex>
 #include <numeric>
 #include <set>
 #include <typeinfo>
@@ -40,8 +42,12 @@ namespace {
 constexpr double barHeight = 80;
 constexpr double year = 365 * 24 * 3600 * 1000.0;
 constexpr std::array typings{"the", ", ", "a@me.example", "ü&=%'\"", "\n", "1 Grid Lane, Crossington AB1 2CD"};
-/// Longer than any action takes on a loaded machine under the sanitizers, unless the app stops.
-constexpr qint64 longestActionMilliseconds = 5000;
+/// Longer than any turn of the event loop takes under the sanitizers unless the app stands still, which on a device
+/// it must never do for more than 100 ms. Judged by the UI thread's own time, which a machine that others load to the
+/// full does not stretch as it does the real time.
+constexpr double longestTurnMilliseconds = 250;
+/// Just within the limit on lists, as a flood of valid entries would come.
+constexpr qsizetype floodBytes = endpoint::replyLimit::lists - 4096;
 
 std::set<double> storedIds(const PuzzleHandler& store)
 {
@@ -51,18 +57,25 @@ std::set<double> storedIds(const PuzzleHandler& store)
     return ids;
 }
 
-/// How long the UI thread has waited for events: work on other threads, such as decoding a reply, stops nothing.
-qint64 idleNanoseconds = 0;
-QElapsedTimer blockedSince;
-
-std::atomic<int> warnings = 0;
+/// The lines that the backend client logs when it refuses a reply, by the reply's path.
+std::mutex refusalsMutex;
+std::map<QString, int> refusals;
 QtMessageHandler previousHandler = nullptr;
 
-void countWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void countRefusals(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        ++warnings;
+    static const QRegularExpression refusal(R"(^The reply to (\S+) (is none of the backend's|was refused):)");
+    if (const QRegularExpressionMatch match = refusal.match(message); match.hasMatch()) {
+        const std::scoped_lock lock(refusalsMutex);
+        ++refusals[match.captured(1)];
+    }
     previousHandler(type, context, message);
+}
+
+std::map<QString, int> refusalsSoFar()
+{
+    const std::scoped_lock lock(refusalsMutex);
+    return refusals;
 }
 
 /// The marks that the development backend leaves on the puzzles that it spoils.
@@ -79,26 +92,17 @@ RandomUser::RandomUser(AppDriver& app, unsigned seed)
     , m_random(seed)
 {
     Random::seed(seed);
-    previousHandler = qInstallMessageHandler(countWarnings);
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    m_idleWatch = {QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] { blockedSince.start(); }),
-                   QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [] {
-                       if (blockedSince.isValid())
-                           idleNanoseconds += blockedSince.nsecsElapsed();
-                       blockedSince.invalidate();
-                   })};
+    previousHandler = qInstallMessageHandler(countRefusals);
 }
 
 RandomUser::~RandomUser()
 {
-    for (const QMetaObject::Connection& connection : m_idleWatch)
-        QObject::disconnect(connection);
     qInstallMessageHandler(previousHandler);
 }
 
 void RandomUser::act()
 {
-    static constexpr std::array<Habit, 21> habits{{
+    static constexpr std::array<Habit, 24> habits{{
         {260, &RandomUser::tapAnywhere},
         {220, &RandomUser::tapSomething},
         {90, &RandomUser::tapABar},
@@ -119,22 +123,21 @@ void RandomUser::act()
         {1, &RandomUser::loseContext},
         {3, &RandomUser::openFile},
         {5, &RandomUser::upsetBackend},
+        {1, &RandomUser::takeASlowReply},
+        {1, &RandomUser::takeACutReply},
+        {2, &RandomUser::takeAFlood},
         {3, &RandomUser::nearlySolve},
     }};
     int lot = below(std::transform_reduce(habits.begin(), habits.end(), 0, std::plus(), std::mem_fn(&Habit::weight)));
     const auto habit = std::ranges::find_if(habits, [&lot](const Habit& h) { return (lot -= h.weight) < 0; });
-    QElapsedTimer took;
-    took.start();
-    const double appTimeBefore = Clock::now();
-    const qint64 idleBefore = idleNanoseconds;
+    m_app.takeLongestTurns();
     (this->*habit->action)();
     m_app.advanceFrames(below(4));
-    constexpr double nanosecondsPerMillisecond = 1e6;
-    const double stoodStill = static_cast<double>(took.elapsed()) - (Clock::now() - appTimeBefore) -
-                              static_cast<double>(idleNanoseconds - idleBefore) / nanosecondsPerMillisecond;
-    if (habit->action != &RandomUser::loseContext && stoodStill > longestActionMilliseconds)
-        ADD_FAILURE() << "The app stood still for " << stoodStill << " ms in habit " << habit - habits.begin()
-                      << ", with the backend " << m_upset;
+    const TurnTimer::Longest longest = m_app.takeLongestTurns();
+    if (habit->action != &RandomUser::loseContext && longest.ownTime > longestTurnMilliseconds)
+        ADD_FAILURE() << "The app stood still for " << longest.ownTime << " ms of its own time in one turn ("
+                      << longest.wall << " ms in all), in habit " << habit - habits.begin() << ", with the backend "
+                      << m_upset;
     if (m_upsetFor > 0 && --m_upsetFor == 0)
         calmBackend();
 }
@@ -414,7 +417,7 @@ void RandomUser::upsetBackend()
         break;
     case 1:
         m_upset = "sending rubbish";
-        m_warningsBeforeRubbish = warnings;
+        m_refusalsBeforeRubbish = refusalsSoFar();
         backend.sendRubbish();
         break;
     case 2:
@@ -470,18 +473,155 @@ void RandomUser::askForPuzzles()
 
 void RandomUser::calmBackend()
 {
-    if (const auto before = std::exchange(m_warningsBeforeRubbish, std::nullopt)) {
-        // The replies to writes are never read, so rubbish there passes unseen.
-        const auto rubbish = static_cast<int>(std::ranges::count_if(
-            m_app.backend().requests(), [](const dev::Request& request) { return !request.path.startsWith("write"); }));
-        if (warnings - *before < rubbish)
-            ADD_FAILURE() << rubbish << " rubbish replies gave only " << warnings - *before << " warnings";
-    }
+    if (const auto before = std::exchange(m_refusalsBeforeRubbish, std::nullopt))
+        expectRubbishRefused(*before);
     m_upsetFor = 0;
     m_upset = "calm";
     m_app.backend().recover();
     m_app.backend().clearRequests();
     m_app.setWaitsForWork(true);
+}
+
+/// Each reply that is no form of the backend's, or that is refused, is refused aloud.
+void RandomUser::expectRubbishRefused(const std::map<QString, int>& refusalsBefore)
+{
+    std::map<QString, int> rubbish;
+    for (const dev::Request& request : m_app.backend().requests()) {
+        // The replies to writes are never read, so rubbish there passes unseen.
+        if (!request.path.startsWith("write"))
+            ++rubbish[request.path];
+    }
+    const std::map<QString, int> refusalsAfter = refusalsSoFar();
+    for (const auto& [path, count] : rubbish) {
+        const int refused = (refusalsAfter.contains(path) ? refusalsAfter.at(path) : 0) -
+                            (refusalsBefore.contains(path) ? refusalsBefore.at(path) : 0);
+        if (refused < count)
+            ADD_FAILURE() << count << " rubbish replies to " << path.toStdString() << " were refused only " << refused
+                          << " times";
+    }
+}
+
+/// Goes home and erases a few downloaded puzzles of the list's language, and moves its watermark back to the oldest,
+/// so that the next download asks for them as it would for puzzles that the store has never had. None when the way
+/// home cannot be found.
+std::vector<std::shared_ptr<APuzzleObject>> RandomUser::forgetSomePuzzles()
+{
+    constexpr int mostForgotten = 3;
+    if (!isHome() && !findWayHome())
+        return {};
+    PuzzleHandler& store = m_app.controller().puzzleHandler();
+    std::vector<std::shared_ptr<APuzzleObject>> downloaded;
+    std::ranges::copy_if(store.getAllLoadedPuzzles(), std::back_inserter(downloaded), [&](const auto& puzzle) {
+        return !puzzle->imported() && puzzle != m_app.controller().activePuzzle();
+    });
+    std::ranges::shuffle(downloaded, m_random);
+    downloaded.resize(std::min<std::size_t>(downloaded.size(), 1 + below(mostForgotten)));
+    for (const auto& puzzle : downloaded) {
+        store.eraseRow(0, puzzle);
+        store.updateDownloadDate(std::min(store.lastUpdate(), puzzle->publishDate()));
+    }
+    m_app.controller().stores().delegate().resortPuzzleList();
+    m_app.settle();
+    return downloaded;
+}
+
+/// As each start does on the puzzle list.
+void RandomUser::askForWhatIsDue()
+{
+    const PuzzleHandler& store = m_app.controller().puzzleHandler();
+    m_app.controller().backendHandler().getNewPuzzles(store.myLanguage(), store.lastUpdate(), Clock::now());
+}
+
+int RandomUser::countStored(const std::vector<std::shared_ptr<APuzzleObject>>& puzzles)
+{
+    const PuzzleHandler& store = m_app.controller().puzzleHandler();
+    return static_cast<int>(
+        std::ranges::count_if(puzzles, [&](const auto& puzzle) { return store.gotThisPuzzleAlready(puzzle->id()); }));
+}
+
+/// Puzzles come over a weak but steady link, at a rate that the app's clock sees, so that their transfer takes a
+/// quarter of a minute or a minute and a half: as long as it keeps coming it brings them all.
+void RandomUser::takeASlowReply()
+{
+    // The app's clock runs at most this much faster than real time, which a frame a millisecond allows.
+    constexpr double clockSpeed = 8;
+    // A puzzle with its constructor, as the development backend sends them.
+    constexpr double entryBytes = 7000;
+    constexpr double margin = 20'000;
+    const auto forgotten = forgetSomePuzzles();
+    if (forgotten.empty())
+        return wait();
+    calmBackend();
+    const double seconds = pick(std::array{15, 90});
+    const auto bytesPerSecond = static_cast<int>(entryBytes * static_cast<double>(forgotten.size()) / seconds);
+    m_upset = "throttling";
+    m_app.setWaitsForWork(false);
+    m_app.backend().throttle(dev::DevBackend::anyPath, static_cast<int>(bytesPerSecond * clockSpeed));
+    askForWhatIsDue();
+    const double began = Clock::now();
+    QElapsedTimer realTime;
+    realTime.start();
+    const auto isDone = [&] {
+        return countStored(forgotten) == static_cast<int>(forgotten.size()) ||
+               Clock::now() - began > 2 * seconds * 1000 + margin;
+    };
+    while (!isDone()) {
+        if (Clock::now() - began < clockSpeed * static_cast<double>(realTime.elapsed()))
+            m_app.advanceFrames();
+        else
+            m_app.settle();
+    }
+    if (const int stored = countStored(forgotten); stored < static_cast<int>(forgotten.size()))
+        ADD_FAILURE() << "A steady reply of " << bytesPerSecond << " bytes a second brought " << stored << " of "
+                      << forgotten.size() << " puzzles in " << (Clock::now() - began) / 1000 << " s";
+    m_upsetFor = 1;
+}
+
+/// Replies that the connection's end cuts short, without a length to tell, lose no puzzle for good: the watermark
+/// stays before each puzzle that is not stored, and the next start on a sound link brings them all.
+void RandomUser::takeACutReply()
+{
+    constexpr double timeForAStart = 3000;
+    const auto forgotten = forgetSomePuzzles();
+    if (forgotten.empty())
+        return wait();
+    calmBackend();
+    m_upset = "cutting replies short";
+    m_app.backend().cutShort(pick(std::array{endpoint::catalogue, endpoint::puzzles}), 1 + below(3));
+    askForWhatIsDue();
+    m_app.advance(between(100, 1500));
+    const PuzzleHandler& cutStore = m_app.controller().puzzleHandler();
+    for (const auto& puzzle : forgotten) {
+        if (!cutStore.gotThisPuzzleAlready(puzzle->id()) && puzzle->publishDate() < cutStore.lastUpdate())
+            ADD_FAILURE() << "The watermark moved past puzzle " << puzzle->id() << ", which a cut reply left out";
+    }
+    if (!findWayHome())
+        return;
+    m_app.restart();
+    m_app.takeLongestTurns();
+    m_app.advance(timeForAStart);
+    if (const int stored = countStored(forgotten); stored < static_cast<int>(forgotten.size()))
+        ADD_FAILURE() << "After replies that were cut short and a start on a sound link, " << stored << " of "
+                      << forgotten.size() << " puzzles are stored";
+}
+
+/// Lists within the limits but of tens of thousands of entries come in without a pause: all constructors, at the
+/// start or on their list, or a puzzle's comments, on its details.
+void RandomUser::takeAFlood()
+{
+    const auto& puzzles = m_app.controller().puzzleHandler().getAllLoadedPuzzles();
+    const bool onDetails = below(2) == 0 && findWayHome() && !puzzles.empty();
+    calmBackend();
+    m_upsetFor = 1;
+    m_upset = "flooding with valid entries";
+    if (onDetails) {
+        m_app.backend().floodWithComments(floodBytes, 1);
+        openDetails(m_app, pick(puzzles));
+    } else {
+        m_app.backend().floodWithConstructors(floodBytes, 1);
+        m_app.controller().backendHandler().getProviders();
+    }
+    m_app.settle();
 }
 
 /// Random letters would never end a game, so now and then the user knows the answers, or all but a few.
