@@ -4,6 +4,7 @@
 #include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
 #include "support/device/TurnTimer.h"
 #include "support/stores/BackendDriver.h"
+#include "support/stores/LongLists.h"
 
 #include <chrono>
 
@@ -20,11 +21,12 @@ double longestTurnUntilSettled()
     return turns.takeLongest().wall;
 }
 
-/// Has the server answer with the largest replies that the client lets through, and the largest real ones, and gives
-/// the longest turn of the event loop meanwhile.
+/// Has the server answer with the largest replies that the client lets through, both of tiny fields and of valid
+/// entries, and with the largest modelled ones, and gives the longest turn of the event loop meanwhile.
 double longestTurnOfTheLargestReplies(BackendDriver& driver)
 {
     constexpr double newId = 5'000'000;
+    const auto commented = sample::puzzle(sample::puzzleFields(newId - 1));
     const std::vector<std::pair<std::vector<std::pair<const char*, QByteArray>>, std::function<void()>>> exchanges{
         {{{endpoint::catalogue, bench::tinyFields(endpoint::replyLimit::catalogue)}},
          [&] { driver.client.getNewPuzzles("EN", 0, Clock::now()); }},
@@ -35,8 +37,12 @@ double longestTurnOfTheLargestReplies(BackendDriver& driver)
          [&] { driver.client.getProviders(); }},
         {{{endpoint::puzzleStatistics, bench::tinyFields(endpoint::replyLimit::lists)}},
          [&] { driver.client.updatePuzzles("EN"); }},
+        {{{endpoint::providers, sample::constructorList(endpoint::replyLimit::lists)}},
+         [&] { driver.client.getProviders(); }},
+        {{{endpoint::readComments, sample::commentList(commented->id(), endpoint::replyLimit::lists)}},
+         [&] { driver.client.loadComments(*commented); }},
         {{{endpoint::catalogue, bench::catalogue(newId + 1, DownloadQueue::largestBatch)},
-          {endpoint::puzzles, bench::largestRealBatch(newId + 1)}},
+          {endpoint::puzzles, bench::batchOfLargePuzzles(newId + 1)}},
          [&] { driver.client.getNewPuzzles("EN", 0, Clock::now()); }},
     };
     double longest = 0;
@@ -47,7 +53,10 @@ double longestTurnOfTheLargestReplies(BackendDriver& driver)
         longest = std::max(longest, longestTurnUntilSettled());
     }
     if (!driver.puzzle(newId + DownloadQueue::largestBatch))
-        throw std::runtime_error("The largest real batch did not reach the store");
+        throw std::runtime_error("The modelled batch did not reach the store");
+    if (!driver.store.providers().getProvider(endpoint::entryLimit::providers) ||
+        std::ssize(driver.client.commentsOf(commented->id())) != endpoint::entryLimit::comments)
+        throw std::runtime_error("The lists of valid entries were not taken in up to their limits");
     return longest;
 }
 
@@ -69,12 +78,12 @@ MEASUREMENT(puzzleDownload)
 
     bench::report({.name = "Downloading 1,000 puzzles into the store", .value = total, .unit = "ms", .budget = 2000});
     constexpr double megabyte = 1 << 20;
-    bench::report({.name = "Largest real batch of puzzles",
-                   .value = static_cast<double>(bench::largestRealBatch(0).size()) / megabyte,
+    bench::report({.name = "Batch modelled on 25 puzzles of 21 by 21 with long texts",
+                   .value = static_cast<double>(bench::batchOfLargePuzzles(0).size()) / megabyte,
                    .unit = "MB",
                    .budget = endpoint::replyLimit::puzzles / megabyte});
-    bench::report({.name = "Largest real catalogue",
-                   .value = static_cast<double>(bench::catalogue(0, bench::largestRealCatalogue).size()) / megabyte,
+    bench::report({.name = "Catalogue modelled on a year of daily puzzles from 30 constructors",
+                   .value = static_cast<double>(bench::catalogue(0, bench::yearOfThirtyConstructors).size()) / megabyte,
                    .unit = "MB",
                    .budget = endpoint::replyLimit::catalogue / megabyte});
     bench::report({.name = "Longest event-loop turn of that download and of the largest replies allowed",

@@ -1,8 +1,12 @@
 #include "Figure.h"
+#include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
 #include "games/dozudazodUruzez/listScreen/ListScreen1.h"
 #include "games/dozudazodUruzez/listScreen/elements/ListElementBasic.h"
 #include "games/dozudazodUruzez/store/ProviderHandler.h"
 #include "support/app/AppDriver.h"
+#include "support/app/DetailLists.h"
+#include "support/device/LongestTurn.h"
+#include "support/stores/LongLists.h"
 
 namespace dozu {
 namespace {
@@ -52,6 +56,20 @@ MEASUREMENT(openingDetailsAndProfiles)
         }));
     }
     reportSlowest("Opening a constructor's profile with its charts, slowest", profiles);
+}
+
+MEASUREMENT(detailsWithTheMostComments)
+{
+    AppDriver app;
+    const auto commented = app.download(101);
+    app.backend().answerWith(
+        endpoint::readComments,
+        sample::longCommentList(commented->id(), endpoint::replyLimit::lists, endpoint::entryLimit::comments), 1);
+    openDetails(app, commented);
+    bench::report({.name = "Longest event-loop turn of the details taking in the most and longest comments allowed",
+                   .value = longestTurnUntilSettled(),
+                   .unit = "ms",
+                   .budget = budget});
 }
 
 } // namespace

@@ -94,7 +94,7 @@ QByteArray tinyFields(qint64 size)
     return body;
 }
 
-QByteArray largestRealBatch(double firstId)
+QByteArray batchOfLargePuzzles(double firstId)
 {
     QRandomGenerator random(1);
     dev::FormWriter form;

@@ -2,20 +2,20 @@
 
 #include <QByteArray>
 
-/// Replies as large as the backend client lets through, and the largest that a real server sends.
+/// Replies as large as the backend client lets through, and replies modelled on the largest that we expect.
 namespace dozu::bench {
 
 /// A form body of `size` bytes made of distinct fields that are as short as can be: the most work per byte.
 QByteArray tinyFields(qint64 size);
 
 /// 25 puzzles of 21 by 21 squares with clues of 200 characters under the ids from `firstId` on, each with a
-/// constructor whose texts are long and with a prize draw: the largest batch that a real server sends.
-QByteArray largestRealBatch(double firstId);
+/// constructor whose texts are long and with a prize draw: a batch modelled on the largest that we expect.
+QByteArray batchOfLargePuzzles(double firstId);
 
 /// The ids of `count` English puzzles from `firstId` on.
 QByteArray catalogue(double firstId, int count);
 
-/// A year of daily puzzles from 30 constructors, the most that a real catalogue holds.
-inline constexpr int largestRealCatalogue = 30 * 365;
+/// A year of daily puzzles from 30 constructors: a catalogue modelled on the longest that we expect.
+inline constexpr int yearOfThirtyConstructors = 30 * 365;
 
 } // namespace dozu::bench

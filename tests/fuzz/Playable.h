@@ -5,7 +5,18 @@
 #include "games/dozudazodUruzez/import/PuzzleXmlWriter.h"
 #include "platform/codec/DecodeError.h"
 
+#include <QXmlStreamReader>
+
 namespace dozu::fuzz {
+
+/// Whether a parser that keeps to the standard, as ours does not, takes the text for XML 1.0.
+inline bool isXml(const QString& text)
+{
+    QXmlStreamReader reader(text);
+    while (!reader.atEnd())
+        reader.readNext();
+    return !reader.hasError();
+}
 
 /// Whatever a reader accepts must come back from the puzzle XML with all its words, and make a grid.
 inline void requirePlayable(const std::optional<ParsedPuzzle>& puzzle)
@@ -13,7 +24,9 @@ inline void requirePlayable(const std::optional<ParsedPuzzle>& puzzle)
     if (!puzzle)
         return;
     try {
-        const Grid grid(decodeXML(writePuzzleXml(*puzzle, -1)));
+        const QString xml = writePuzzleXml(*puzzle, -1);
+        require(isXml(xml), "the puzzle XML is XML 1.0");
+        const Grid grid(decodeXML(xml));
         for (const auto direction : ParsedPuzzle::directions) {
             const WordList& words = grid.words(direction == ParsedPuzzle::Direction::Across);
             require(words.size() == puzzle->words(direction).size(), "every word is kept");

@@ -1,9 +1,11 @@
 #include "BuildSettings.h"
+#include "games/dozudazodUruzez/import/Readers.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/ImportDialog.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/LoadPuzzle.h"
 #include "games/dozudazodUruzez/store/Stores.h"
 #include "platform/sql/SqlConnection.h"
 #include "support/app/Solver.h"
+#include "support/device/LongestTurn.h"
 #include "support/stores/PuzzleFiles.h"
 
 #include <gmock/gmock.h>
@@ -138,6 +140,54 @@ TEST(ImportJourney, AnOfferDuringAGameSavesThatGameBeforeItOpensTheNewOne)
     EXPECT_EQ(solver.board().letters().trimmed(), "");
     ASSERT_TRUE(first->savedState());
     EXPECT_EQ(first->savedState()->getElement(0, 1)->character, "A");
+}
+
+/// Read on the UI thread, each of these would stop the app for a second or more.
+TEST(ImportJourney, NoFileStandsTheAppStillWhileItIsRead)
+{
+    // A frame or two, on a machine that the sanitizers slow down several times.
+    constexpr double longestTurn = 100;
+    AppDriver app;
+    for (const auto& [name, bytes, isPlayable] : sample::hostileFiles(0.25)) {
+        SCOPED_TRACE(name);
+        ASSERT_LE(bytes.size(), largestPuzzleFile);
+        const QString path = app.dataFolder() + '/' + name;
+        ASSERT_TRUE(writeFileAtomically(path, bytes));
+        const qsizetype stored = storedImports(app).size();
+        EXPECT_LT(longestTurnUntilSettled([&] { app.stage().invoke({QUrl::fromLocalFile(path).toString()}); }),
+                  longestTurn);
+        app.advance(dialogTime);
+        EXPECT_EQ(storedImports(app).size(), stored + (isPlayable ? 1 : 0));
+        if (app.find<ImportDialog>())
+            app.choose("CANCEL");
+    }
+}
+
+TEST(ImportJourney, FilesOpenedWhileALargeOneIsReadKeepTheirOrder)
+{
+    AppDriver app;
+    QByteArray large = sample::hostileFiles(0.25).front().bytes;
+    const std::vector<std::pair<QString, QByteArray>> files{
+        {"First", QByteArray(large).replace("<b>Farm</b>", "First")},
+        {"Second", sample::edited("farm.jpz", {{">Farm<", ">Second<"}})},
+        {"Third", large.replace("<b>Farm</b>", "Third")},
+        {"Fourth", sample::edited("farm.ipuz", {{"<b>Farm</b>", "Fourth"}})},
+    };
+    for (const auto& [title, bytes] : files) {
+        const QString path = app.dataFolder() + '/' + title;
+        ASSERT_TRUE(writeFileAtomically(path, bytes));
+        app.stage().invoke({QUrl::fromLocalFile(path).toString()});
+    }
+    app.advance(dialogTime);
+
+    auto stored = app.controller().stores().puzzleHandlerOf("EN")->getAllLoadedPuzzles();
+    std::ranges::sort(stored, std::greater(), &APuzzleObject::id);
+    QStringList titles;
+    for (const auto& puzzle : stored) {
+        if (puzzle->imported())
+            titles << puzzle->title();
+    }
+    EXPECT_EQ(titles.join(' ').toStdString(), "First Second Third Fourth");
 }
 
 TEST(ImportJourney, FilesAreTakenAlsoWhenTheConstructorsCannotBeRead)

@@ -97,7 +97,7 @@ QString Crossword::toXml(bool withSolution) const
         const QChar letter = letterAt(*this, square);
         puzzle.setLetters(square, QStringView(&letter, 1));
         if (letter.isLower())
-            puzzle.circles.push_back(square);
+            puzzle.circle(square);
     }
     for (const Entry& entry : entries()) {
         puzzle.addWord(entry.across ? ParsedPuzzle::Direction::Across : ParsedPuzzle::Direction::Down,

@@ -28,6 +28,11 @@ FileImports::FileImports(DozudazodUruzez& controller)
 
 FileImports::~FileImports()
 {
+    m_reads.clear();
+    for (const auto& [address, language] : std::exchange(m_beingRead, {})) {
+        if (const auto puzzle = m_controller.puzzleImporter().importFile(address, language))
+            awaitLanguage(*puzzle, language);
+    }
     writeProvisionalRows();
 }
 
@@ -40,9 +45,25 @@ void FileImports::puzzleImport(const QStringList& arguments)
         const auto address = m_contentLoader ? m_contentLoader->getURI(argument) : std::nullopt;
         if (!address)
             qWarning() << "Cannot import" << argument << "- the address leads to no file";
-        else if (const auto puzzle = m_controller.puzzleImporter().importFile(*address, language))
-            awaitLanguage(*puzzle, language);
+        else
+            read({*address, language});
     }
+}
+
+/// On the worker, so that no file stops the app while it is read.
+void FileImports::read(OpenedFile file)
+{
+    m_reads += m_controller.puzzleImporter().importFile(file.address, file.defaultLanguage,
+                                                        [this](const auto& puzzle) { takeInRead(puzzle); });
+    m_beingRead.push_back(std::move(file));
+}
+
+void FileImports::takeInRead(const std::shared_ptr<APuzzleObject>& puzzle)
+{
+    const OpenedFile file = std::move(m_beingRead.front());
+    m_beingRead.pop_front();
+    if (puzzle)
+        awaitLanguage(*puzzle, file.defaultLanguage);
 }
 
 void FileImports::awaitLanguage(const APuzzleObject& puzzle, const QString& defaultLanguage)

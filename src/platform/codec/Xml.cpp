@@ -45,6 +45,29 @@ QString declaredEncoding(const QByteArray& bytes)
     return declaration.match(QString::fromLatin1(bytes.left(longestDeclaration))).captured(1);
 }
 
+/// Half a surrogate pair counts as forbidden, and a whole one is let through as it is.
+bool isForbidden(QChar character)
+{
+    if (character < u' ')
+        return character != u'\t' && character != u'\n' && character != u'\r';
+    return character.isSurrogate() || character == u'\uFFFE' || character == u'\uFFFF';
+}
+
+QByteArray legalUtf8(const QString& text)
+{
+    QString legal;
+    legal.reserve(text.size());
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const bool isPair =
+            text[index].isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate();
+        if (isPair)
+            legal += QStringView(text).sliced(index++, 2);
+        else if (!isForbidden(text[index]))
+            legal += text[index];
+    }
+    return legal.toUtf8();
+}
+
 /// Walks without recursion, since outside documents may nest to any depth.
 struct TextCollector : pugi::xml_tree_walker {
     QString text;
@@ -90,7 +113,12 @@ QString attribute(pugi::xml_node element, const char* name)
 void setAttribute(pugi::xml_node element, const char* name, const QString& value)
 {
     const pugi::xml_attribute existing = element.attribute(name);
-    (existing ? pugi::xml_attribute(existing) : element.append_attribute(name)).set_value(value.toUtf8().constData());
+    (existing ? pugi::xml_attribute(existing) : element.append_attribute(name)).set_value(legalUtf8(value).constData());
+}
+
+void setText(pugi::xml_node element, const QString& text)
+{
+    element.text().set(legalUtf8(text).constData());
 }
 
 QString text(pugi::xml_node node)

@@ -20,7 +20,11 @@ QString serialise(pugi::xml_node node);
 
 /// Empty when the attribute is missing.
 QString attribute(pugi::xml_node element, const char* name);
+
+/// Both leave out the characters that XML 1.0 forbids, such as control characters other than tabs and line breaks,
+/// so that whatever they are given, what is written stays XML.
 void setAttribute(pugi::xml_node element, const char* name, const QString& value);
+void setText(pugi::xml_node element, const QString& text);
 
 /// All text inside the node, that of nested elements included.
 QString text(pugi::xml_node node);

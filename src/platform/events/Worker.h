@@ -27,7 +27,7 @@ public:
         Completion<Result> completion;
         Subscription subscription = completion.await(std::move(onDone));
         start([job = std::move(job), completion] {
-            EventLoop::handOver([completion, result = job()] { completion.complete(result); });
+            EventLoop::handOver([completion, result = job()]() mutable { completion.complete(std::move(result)); });
         });
         return subscription;
     }

@@ -16,10 +16,11 @@
 namespace dozu {
 namespace {
 
-constexpr double patienceMilliseconds = 30'000;
-
-/// A reply that keeps trickling in must not hold its transfer for ever.
-constexpr double deadlineMilliseconds = 60'000;
+/// A transfer fails when it moves fewer bytes than the floor, both ways together, within a span of the app's clock.
+/// A link as slow as 2 kB/s thus brings a reply of any length that the limit allows, while one that stalls or drips
+/// a byte every few seconds is given up after about a span.
+constexpr qint64 progressFloor = 1024;
+constexpr double progressSpan = 30'000;
 
 /// Qt opens no more connections to one host. Further requests wait here, where their time does not run yet.
 constexpr std::size_t mostTransfers = 6;
@@ -76,8 +77,11 @@ private:
     };
     struct Transfer {
         Order order;
-        Timer patience;
-        Timer deadline;
+        qint64 sent = 0;
+        qint64 received = 0;
+        qint64 movedWhenSpanBegan = 0;
+        Timer span;
+        Subscription verdict;
     };
 
     void sendWaiting()
@@ -94,31 +98,64 @@ private:
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
         QNetworkReply* reply = m_network.post(request, formBody(order.request.fields));
-        Transfer& transfer = m_transfers[reply];
-        transfer.order = order;
-        transfer.deadline.start(deadlineMilliseconds,
-                                [this, reply] { finish(reply, {.error = "the exchange took too long"}); });
-        noteProgress(reply);
+        m_transfers[reply].order = order;
+        beginSpan(reply);
 
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, &m_network, [this, reply] { noteProgress(reply); });
-        QObject::connect(reply, &QNetworkReply::uploadProgress, &m_network, [this, reply] { noteProgress(reply); });
-        QObject::connect(reply, &QNetworkReply::readyRead, &m_network, [this, reply] { noteProgress(reply); });
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &m_network, [this, reply] { checkLength(reply); });
+        QObject::connect(reply, &QNetworkReply::uploadProgress, &m_network, [this, reply](qint64 sent) {
+            m_transfers.at(reply).sent = sent;
+            noteProgress(reply);
+        });
+        // The body is read only once it is whole, so what is buffered is what has come. Unlike the progress
+        // signal, which Qt holds back to a few a second, this is told of every piece.
+        QObject::connect(reply, &QNetworkReply::readyRead, &m_network, [this, reply] {
+            m_transfers.at(reply).received = reply->bytesAvailable();
+            noteProgress(reply);
+        });
         QObject::connect(reply, &QNetworkReply::finished, &m_network,
                          [this, reply] { finish(reply, outcomeOf(*reply)); });
     }
 
-    /// Refuses a reply as soon as its announced length or what has arrived of it is too long, so that no more of it
-    /// is taken in.
+    void beginSpan(QNetworkReply* reply)
+    {
+        Transfer& transfer = m_transfers.at(reply);
+        transfer.movedWhenSpanBegan = transfer.sent + transfer.received;
+        transfer.verdict.reset();
+        transfer.span.start(progressSpan, [this, reply] { judgeSpan(reply); });
+    }
+
+    /// In a later turn, so that what has arrived meanwhile counts first: after the app was in the background, or
+    /// while a test lets much time pass at once, the span may end before the bytes that came in it are read.
+    void judgeSpan(QNetworkReply* reply)
+    {
+        m_transfers.at(reply).verdict = EventLoop::post([this, reply] {
+            finish(
+                reply,
+                {.error =
+                     QString("less than %1 bytes came in time, in %2 s").arg(progressFloor).arg(progressSpan / 1000)});
+        });
+    }
+
     void noteProgress(QNetworkReply* reply)
     {
-        const qint64 largest = m_transfers.at(reply).order.request.largestReply;
-        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        if (std::max(announced, reply->bytesAvailable()) > largest) {
-            finish(reply, {.error = QString("the reply is longer than %1 bytes").arg(largest)});
+        if (!checkLength(reply))
             return;
-        }
-        m_transfers.at(reply).patience.start(
-            patienceMilliseconds, [this, reply] { finish(reply, {.error = "the server did not answer in time"}); });
+        const Transfer& transfer = m_transfers.at(reply);
+        if (transfer.sent + transfer.received - transfer.movedWhenSpanBegan >= progressFloor)
+            beginSpan(reply);
+    }
+
+    /// Refuses a reply as soon as its announced length or what has arrived of it is too long, so that no more of it
+    /// is taken in. Tells whether the transfer goes on.
+    bool checkLength(QNetworkReply* reply)
+    {
+        const Transfer& transfer = m_transfers.at(reply);
+        const qint64 largest = transfer.order.request.largestReply;
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (std::max(announced, reply->bytesAvailable()) <= largest)
+            return true;
+        finish(reply, {.error = QString("the reply is longer than %1 bytes").arg(largest)});
+        return false;
     }
 
     void finish(QNetworkReply* reply, const HttpReply& outcome)

@@ -28,8 +28,8 @@ struct HttpReply {
     QByteArray body;
 };
 
-/// Posts forms. Certificates are verified, plain http goes only to loopback, and a request fails after 30 s of the
-/// app's clock without progress or 60 s after it was sent, whichever comes first.
+/// Posts forms. Certificates are verified, plain http goes only to loopback, and a request fails once it moves less
+/// than 1 kB in 30 s of the app's clock, counted from when it gets one of the connections to its host.
 class HttpClient {
 public:
     HttpClient();

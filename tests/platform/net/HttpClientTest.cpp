@@ -36,16 +36,15 @@ protected:
     void answer(const QByteArray& response)
     {
         QTcpSocket& socket = accept();
-        socket.write("HTTP/1.0 " + response);
+        socket.write(response.startsWith("HTTP/") ? response : "HTTP/1.0 " + response);
         socket.disconnectFromHost();
     }
 
-    /// Lets the client take in what has arrived.
-    static void turnOnce()
+    /// Lets the client's network thread hand over what has come, which takes a moment of real time.
+    static void letArrive()
     {
-        bool turned = false;
-        const Subscription turn = EventLoop::post([&] { turned = true; });
-        EventLoop::runUntil([&] { return turned; });
+        constexpr std::chrono::milliseconds moment{2};
+        EventLoop::runUntil([] { return false; }, moment);
     }
 
     ManualClock clock{0};
@@ -71,8 +70,12 @@ TEST_F(HttpClientTest, PostsAFormAndReportsTheBody)
 
 TEST_F(HttpClientTest, BadAnswersAreErrors)
 {
-    for (const char* response : {"500 Oops\r\nContent-Length: 2\r\n\r\nno", "200 OK\r\nContent-Length: 9\r\n\r\ncut",
-                                 "307 Elsewhere\r\nLocation: http://elsewhere.example/\r\nContent-Length: 0\r\n\r\n"}) {
+    for (const char* response :
+         {"500 Oops\r\nContent-Length: 2\r\n\r\nno", "200 OK\r\nContent-Length: 9\r\n\r\ncut",
+          "HTTP/1.1 200 OK\r\nContent-Length: 9\r\nConnection: close\r\n\r\ncut",
+          "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n9\r\ncut",
+          "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n3\r\ncut\r\n",
+          "307 Elsewhere\r\nLocation: http://elsewhere.example/\r\nContent-Length: 0\r\n\r\n"}) {
         replies.clear();
         post(localUrl());
         answer(response);
@@ -80,6 +83,18 @@ TEST_F(HttpClientTest, BadAnswersAreErrors)
         ASSERT_EQ(replies.size(), 1U) << response;
         EXPECT_TRUE(replies[0].error) << response;
     }
+}
+
+TEST_F(HttpClientTest, AReplyWithoutALengthEndsWithItsConnection)
+{
+    // Whether it came whole only its content can tell. So it is with a chunked reply cut off between two chunks,
+    // which Qt takes for whole at times.
+    post(localUrl());
+    answer("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nlanguage=EN&puzzle0id=1");
+    ASSERT_TRUE(EventLoop::settle());
+    ASSERT_EQ(replies.size(), 1U);
+    EXPECT_FALSE(replies[0].error);
+    EXPECT_EQ(replies[0].body, "language=EN&puzzle0id=1");
 }
 
 TEST_F(HttpClientTest, RefusesUnsafeAddressesInALaterTurn)
@@ -107,24 +122,46 @@ TEST_F(HttpClientTest, GivesUpOnASilentServerButNotOnRequestsStillInLine)
     EXPECT_FALSE(replies[6].error);
 }
 
-TEST_F(HttpClientTest, GivesUpOnAReplyThatDripsAMinuteAfterItsStart)
+TEST_F(HttpClientTest, AReplyFailsForLackOfProgressNeverForTakingLong)
 {
-    // Drips far more often than the inactivity time-out, so that only the deadline can end the exchange.
-    constexpr double drip = 10;
-    post(localUrl());
-    QTcpSocket& socket = accept();
-    socket.write("HTTP/1.0 200 OK\r\nContent-Length: 100000\r\n\r\n");
-    double elapsed = 0;
-    for (; elapsed < 90'000 && replies.empty(); elapsed += drip) {
-        socket.write("x");
-        EventLoop::runUntil([&] { return socket.bytesToWrite() == 0; });
-        turnOnce();
-        clock.advance(drip);
+    constexpr qint64 kB = 1000;
+    const struct {
+        const char* link;
+        qint64 length;
+        qint64 sentBeforeStall; ///< Then nothing more comes.
+        qint64 bytesPerStep;
+        double step;
+        bool arrives;
+        double endsAfter; ///< With a reply that fails, reported in the step or two after this.
+    } links[] = {
+        {"a batch at 2 kB/s", 150 * kB, 150 * kB, 2 * kB, 1'000, true, 0},
+        {"the largest real batch at 2 kB/s", 3'500 * kB, 3'500 * kB, 2 * kB, 1'000, true, 0},
+        {"a drip of a byte every 5 s", 100 * kB, 100 * kB, 1, 5'000, false, 30'000},
+        {"a stall after 50 kB", 100 * kB, 50 * kB, 5 * kB, 5'000, false, 45'000 + 30'000},
+    };
+    for (const auto& [link, length, sentBeforeStall, bytesPerStep, step, arrives, endsAfter] : links) {
+        replies.clear();
+        post(localUrl(), 4'000 * kB);
+        QTcpSocket& socket = accept();
+        socket.write("HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n");
+        double elapsed = 0;
+        for (qint64 sent = 0; elapsed < 3'600'000 && replies.empty(); elapsed += step) {
+            const qint64 bytes = std::min(bytesPerStep, sentBeforeStall - sent);
+            socket.write(QByteArray(bytes, 'x'));
+            sent += bytes;
+            EventLoop::runUntil([&] { return socket.bytesToWrite() == 0; });
+            letArrive();
+            clock.advance(step);
+        }
+        ASSERT_TRUE(EventLoop::runUntil([&] { return !replies.empty(); })) << link;
+        EXPECT_EQ(!replies[0].error, arrives) << link << ": " << replies[0].error.value_or("").toStdString();
+        EXPECT_EQ(replies[0].body.size(), arrives ? length : 0) << link;
+        if (!arrives) {
+            EXPECT_GE(elapsed, endsAfter) << link;
+            EXPECT_LE(elapsed, endsAfter + 2 * step) << link;
+        }
+        socket.disconnectFromHost();
     }
-    ASSERT_EQ(replies.size(), 1U) << "still waiting after " << elapsed << " ms";
-    EXPECT_TRUE(replies[0].error);
-    EXPECT_GE(elapsed, 60'000 - drip) << "ended before its deadline";
-    EXPECT_LE(elapsed, 60'000 + drip) << "reported in the turn after the deadline";
 }
 
 TEST_F(HttpClientTest, TheLengthOfAReplyIsCheckedAsItArrives)

@@ -9,6 +9,16 @@
 
 namespace dozu {
 
+namespace {
+
+/// An empty body names no language either. It brings nothing, and is no reply in a language that has no store.
+bool isEmptyReply(const QString& language, std::size_t entries)
+{
+    return entries == 0 && language.isEmpty();
+}
+
+} // namespace
+
 PuzzleDownloader::PuzzleDownloader(BackendConnection& connection, ReplyIntake intake, BackendDelegate& delegate,
                                    EventDispatcher& events)
     : m_connection(connection)
@@ -20,6 +30,10 @@ PuzzleDownloader::PuzzleDownloader(BackendConnection& connection, ReplyIntake in
 
 void PuzzleDownloader::loadedList(const reply::Catalogue& catalogue, const std::optional<PublicationWindow>& window)
 {
+    if (isEmptyReply(catalogue.language, catalogue.ids.size())) {
+        m_events.dispatchEvent(BackendEvent::loadedRecent);
+        return;
+    }
     PuzzleHandler& store = m_intake.storeOf(catalogue.language);
     store.setLastRecent(Clock::now());
     if (window)
@@ -62,7 +76,8 @@ void PuzzleDownloader::loadAllPuzzles()
 void PuzzleDownloader::download(const BackendRequest& request, std::function<void(const reply::Puzzles&)> onStored)
 {
     const auto takeIn = [this, onStored = std::move(onStored)](const reply::Puzzles& puzzles) {
-        m_intake.processPuzzles(puzzles, m_watermarks);
+        if (!isEmptyReply(puzzles.language, puzzles.entries.size()))
+            m_intake.processPuzzles(puzzles, m_watermarks);
         m_watermarks.noteRefused(puzzles.language, puzzles.refusedUntil);
         --m_requestsInFlight;
         onStored(puzzles);

@@ -109,7 +109,7 @@ private:
             if (!style["barred"].toString().isEmpty())
                 throw DecodeError("its grid has bars");
             if (style["shapebg"] == "circle")
-                m_puzzle.circles.push_back(square);
+                m_puzzle.circle(square);
         }
     }
 

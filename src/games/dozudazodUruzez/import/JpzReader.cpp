@@ -1,3 +1,4 @@
+#include "games/dozudazodUruzez/import/Markup.h"
 #include "games/dozudazodUruzez/import/Readers.h"
 #include "games/dozudazodUruzez/model/PuzzleDocument.h"
 #include "platform/codec/DecodeError.h"
@@ -32,7 +33,7 @@ pugi::xml_node required(pugi::xml_node parent, const char* name)
 /// With the text inside any formatting, on one line. "&nbsp;" is no XML, but files have it.
 QString plainText(pugi::xml_node element)
 {
-    return xml::text(element).replace("&nbsp;", " ").simplified();
+    return withoutControls(xml::text(element)).replace("&nbsp;", " ").simplified();
 }
 
 /// The file counts from 1.
@@ -59,7 +60,7 @@ void readCells(ParsedPuzzle& puzzle, pugi::xml_node grid)
         if (const QString letters = xml::attribute(cell, "solution"); !letters.isEmpty())
             puzzle.setLetters(square, letters);
         if (xml::attribute(cell, "background-shape") == "circle")
-            puzzle.circles.push_back(square);
+            puzzle.circle(square);
     }
 }
 

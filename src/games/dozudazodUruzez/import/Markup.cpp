@@ -41,7 +41,16 @@ QString withoutMarkup(QString html)
     static const QRegularExpression lineBreak(R"(</?(br|div|p)(\s[^<>]*+|/)?>)", anyCase);
     static const QRegularExpression formatting(
         R"(</?(a|b|big|code|del|em|font|i|img|s|small|span|strike|strong|sub|sup|tt|u)(\s[^<>]*+|/)?>)", anyCase);
-    return withoutEntities(html.replace(lineBreak, " ").remove(formatting)).simplified();
+    return withoutControls(withoutEntities(html.replace(lineBreak, " ").remove(formatting))).simplified();
+}
+
+QString withoutControls(QString text)
+{
+    text.removeIf([](QChar character) {
+        return character.category() == QChar::Other_Control && character != u'\t' && character != u'\n' &&
+               character != u'\r';
+    });
+    return text;
 }
 
 } // namespace dozu

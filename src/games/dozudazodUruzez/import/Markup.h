@@ -8,4 +8,8 @@ namespace dozu {
 /// "<Sigh>" and "R&B".
 QString withoutMarkup(QString html);
 
+/// The text without control characters other than tabs and line breaks: no list or clue shows them, and the puzzle
+/// XML cannot hold them.
+QString withoutControls(QString text);
+
 } // namespace dozu

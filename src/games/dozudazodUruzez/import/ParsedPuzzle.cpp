@@ -32,6 +32,7 @@ QSize checkedSize(double width, double height)
 ParsedPuzzle::ParsedPuzzle(double width, double height)
     : m_size(checkedSize(width, height))
     , m_letters(m_size.width() * m_size.height())
+    , m_isCircled(m_letters.size())
     , m_across{.isSquareTaken = std::vector<bool>(m_letters.size())}
     , m_down(m_across)
 {
@@ -60,6 +61,17 @@ void ParsedPuzzle::setLetters(QPoint square, QStringView letters)
     // Neither half of a surrogate pair, such as an emoji, is printable.
     const bool fitsSquare = !letters.isEmpty() && letters.front().isPrint();
     m_letters[indexOf(square)] = fitsSquare ? letters.front().toUpper() : anyLetter;
+}
+
+void ParsedPuzzle::circle(QPoint square)
+{
+    if (!contains(square))
+        throw DecodeError("a circle lies outside the grid");
+    const int index = indexOf(square);
+    if (m_isCircled[index])
+        return;
+    m_isCircled[index] = true;
+    m_circles.push_back(square);
 }
 
 int ParsedPuzzle::runLength(QPoint start, Direction direction) const

@@ -62,10 +62,14 @@ public:
     /// them together are longer than `mostText`.
     void checkTexts() const;
 
+    /// Circles a square of the grid, once however often a file says so.
+    void circle(QPoint square);
+    /// In the order in which they were first circled.
+    const std::vector<QPoint>& circles() const { return m_circles; }
+
     QString title;
     QString author;
     QString notes;
-    std::vector<QPoint> circles;
     /// When false, the letters tell only which squares are white.
     bool hasSolution = true;
 
@@ -80,6 +84,8 @@ private:
 
     QSize m_size;
     std::vector<QChar> m_letters;
+    std::vector<bool> m_isCircled;
+    std::vector<QPoint> m_circles;
     WordList m_across;
     WordList m_down;
 };

@@ -1,3 +1,4 @@
+#include "games/dozudazodUruzez/import/Markup.h"
 #include "games/dozudazodUruzez/import/Readers.h"
 #include "platform/codec/DecodeError.h"
 #include "platform/codec/Escape.h"
@@ -127,7 +128,7 @@ private:
     QString readUntilEmptyString()
     {
         const qsizetype length = std::find(m_rest.begin(), m_rest.end(), '\0') - m_rest.begin();
-        return unescape(decoded(take(length + 1).first(length)));
+        return withoutControls(unescape(decoded(take(length + 1).first(length))));
     }
 
     QStringList readASetOfString(int count)
@@ -174,7 +175,7 @@ private:
     {
         for (int index = 0; index < std::min<qsizetype>(marks.size(), squareCount()); ++index) {
             if (byteAt(marks, index) & circledBit)
-                m_puzzle.circles.push_back(squareAt(index));
+                m_puzzle.circle(squareAt(index));
         }
     }
 

@@ -4,6 +4,7 @@
 #include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
 #include "games/dozudazodUruzez/backend/protocol/FormReply.h"
 #include "games/dozudazodUruzez/import/PuzzleXmlWriter.h"
+#include "games/dozudazodUruzez/model/PuzzleDocument.h"
 #include "games/dozudazodUruzez/store/Stores.h"
 #include "games/dozudazodUruzez/texts/TextHandler.h"
 #include "platform/codec/DecodeError.h"
@@ -58,13 +59,13 @@ double today()
     return static_cast<double>(date.startOfDay(Qt::UTC).toMSecsSinceEpoch());
 }
 
-PuzzleFields fieldsOf(const ParsedPuzzle& puzzle, double id)
+PuzzleFields fieldsOf(const ParsedPuzzle& puzzle, double id, const QString& xml)
 {
     static const QRegularExpression byline("^\\s*By ");
     const QString author = QString(puzzle.author).remove(byline).trimmed();
     const QString title = puzzle.title.trimmed();
     return {.id = id,
-            .xml = writePuzzleXml(puzzle, id),
+            .xml = xml,
             .width = puzzle.width(),
             .height = puzzle.height(),
             .imported = true,
@@ -101,19 +102,28 @@ QString PuzzleImporter::languageEvent(double id)
     return "puzzel-" + numberText(id) + '-';
 }
 
+struct PuzzleImporter::CheckedFile {
+    ParsedPuzzle puzzle;
+    double id = 0;
+    QString xml;
+    QString sample;
+};
+
 PuzzleImporter::Record PuzzleImporter::importFile(const QString& address, const QString& defaultLanguage)
 {
-    QString reason = "it is no .puz, .jpz or .ipuz file";
-    try {
-        for (const auto reader : {&PuzzleImporter::test, &PuzzleImporter::testJPZ, &PuzzleImporter::testIPUZ}) {
-            if (Record puzzle = (this->*reader)(address, defaultLanguage))
-                return puzzle;
-        }
-    } catch (const DecodeError& error) {
-        reason = error.what();
-    }
-    qWarning() << "Cannot import" << QUrl(address).toLocalFile() << "-" << qUtf8Printable(reason);
-    return nullptr;
+    const auto file = readAnyFormat(address, nextId());
+    return file ? takeIn(*file, defaultLanguage) : nullptr;
+}
+
+Subscription PuzzleImporter::importFile(const QString& address, const QString& defaultLanguage,
+                                        std::function<void(Record)> onDone)
+{
+    const double id = nextId();
+    return m_reader.run<std::optional<CheckedFile>>(
+        [address, id] { return readAnyFormat(address, id); },
+        [this, defaultLanguage, onDone = std::move(onDone)](const std::optional<CheckedFile>& file) {
+            onDone(file ? takeIn(*file, defaultLanguage) : nullptr);
+        });
 }
 
 PuzzleImporter::Record PuzzleImporter::test(const QString& address, const QString& defaultLanguage)
@@ -131,16 +141,47 @@ PuzzleImporter::Record PuzzleImporter::testIPUZ(const QString& address, const QS
     return read(readIpuz, address, defaultLanguage);
 }
 
+/// Touches nothing but the file, so that it can run on any thread.
+std::optional<PuzzleImporter::CheckedFile> PuzzleImporter::readAnyFormat(const QString& address, double id)
+{
+    const QString path = QUrl(address).toLocalFile();
+    QString reason = "it is no .puz, .jpz or .ipuz file";
+    try {
+        const QByteArray bytes = contentOf(path);
+        for (const PuzzleReader reader : {readPuz, readJpz, readIpuz}) {
+            if (auto file = check(reader(bytes), id))
+                return file;
+        }
+    } catch (const DecodeError& error) {
+        reason = error.what();
+    }
+    qWarning() << "Cannot import" << path << "-" << qUtf8Printable(reason);
+    return std::nullopt;
+}
+
+std::optional<PuzzleImporter::CheckedFile> PuzzleImporter::check(std::optional<ParsedPuzzle> parsed, double id)
+{
+    if (!parsed)
+        return std::nullopt;
+    parsed->checkTexts();
+    QString sample = languageSample(*parsed);
+    QString xml = writePuzzleXml(*parsed, id);
+    // What would refuse a download refuses an import too.
+    decodeIncoming(xml);
+    return CheckedFile{.puzzle = std::move(*parsed), .id = id, .xml = std::move(xml), .sample = std::move(sample)};
+}
+
 PuzzleImporter::Record PuzzleImporter::read(PuzzleReader reader, const QString& address, const QString& defaultLanguage)
 {
-    const std::optional<ParsedPuzzle> parsed = reader(contentOf(QUrl(address).toLocalFile()));
-    if (!parsed)
-        return nullptr;
-    parsed->checkTexts();
-    const QString sample = languageSample(*parsed);
+    const auto file = check(reader(contentOf(QUrl(address).toLocalFile())), nextId());
+    return file ? takeIn(*file, defaultLanguage) : nullptr;
+}
+
+PuzzleImporter::Record PuzzleImporter::takeIn(const CheckedFile& file, const QString& defaultLanguage)
+{
     auto puzzle = std::make_shared<APuzzleObject>();
-    puzzle->init(fieldsOf(*parsed, nextId()));
-    getLanguage(puzzle, sample, defaultLanguage);
+    puzzle->init(fieldsOf(file.puzzle, file.id, file.xml));
+    getLanguage(puzzle, file.sample, defaultLanguage);
     return puzzle;
 }
 

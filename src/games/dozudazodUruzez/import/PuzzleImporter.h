@@ -2,6 +2,7 @@
 
 #include "games/dozudazodUruzez/import/Readers.h"
 #include "games/dozudazodUruzez/model/APuzzleObject.h"
+#include "platform/events/Worker.h"
 
 #include <map>
 
@@ -23,6 +24,10 @@ public:
     /// Offers the file to each reader in turn. When none takes it, the result is null and one line in the log says why.
     Record importFile(const QString& address, const QString& defaultLanguage);
 
+    /// The same, read and checked on a worker thread: `onDone` gets the result on the UI thread in a later turn, and
+    /// the files of several calls end in the order of the calls. The UI thread only takes the checked puzzle in.
+    Subscription importFile(const QString& address, const QString& defaultLanguage, std::function<void(Record)> onDone);
+
     /// These read a .puz, a .jpz and an .ipuz file, and call `getLanguage` for the record. They give null for a file
     /// of another format, and throw `DecodeError` for one that cannot be read or played.
     Record test(const QString& address, const QString& defaultLanguage);
@@ -35,12 +40,19 @@ public:
     std::map<QString, Record> puzzlesInQueue;
 
 private:
+    /// A file's puzzle as a worker leaves it: read, checked and written as puzzle XML.
+    struct CheckedFile;
+
+    static std::optional<CheckedFile> readAnyFormat(const QString& address, double id);
+    static std::optional<CheckedFile> check(std::optional<ParsedPuzzle> parsed, double id);
     Record read(PuzzleReader reader, const QString& address, const QString& defaultLanguage);
+    Record takeIn(const CheckedFile& file, const QString& defaultLanguage);
     double nextId();
     void announce(double id, const QString& language);
 
     BackendConnection& m_connection;
     double m_lastId = 0;
+    Worker m_reader;
 };
 
 } // namespace dozu

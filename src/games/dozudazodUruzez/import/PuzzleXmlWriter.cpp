@@ -14,7 +14,6 @@ QString infoOf(QString clue, const PuzzleXmlForm& form)
 {
     if (form.escapesClues)
         return escape(clue);
-    clue.remove(QChar::Null);
     if (clue.contains('%') && unescape(clue) != clue)
         clue.replace('%', "%25");
     return clue;
@@ -35,7 +34,7 @@ void writeWords(pugi::xml_node list, const ParsedPuzzle& puzzle, Direction direc
         word.append_attribute("no") = entry.number.value_or(0);
         xml::setAttribute(word, "info", infoOf(entry.clue, form));
         word.append_attribute("length") = entry.length;
-        word.text() = puzzle.hasSolution ? puzzle.answer(direction, entry).toUtf8().constData() : "#";
+        xml::setText(word, puzzle.hasSolution ? puzzle.answer(direction, entry) : "#");
     }
 }
 
@@ -47,7 +46,7 @@ void writeSolutionKeys(pugi::xml_node list, const std::vector<SolutionKeyEntry>&
 
 void writeCircles(pugi::xml_node list, const ParsedPuzzle& puzzle)
 {
-    for (const QPoint square : puzzle.circles)
+    for (const QPoint square : puzzle.circles())
         appendAt(list, "nytcircle", square);
 }
 
@@ -60,12 +59,12 @@ QString writePuzzleXml(const ParsedPuzzle& puzzle, const PuzzleXmlForm& form)
     root.append_attribute("height") = puzzle.height();
     root.append_attribute("width") = puzzle.width();
     if (form.id)
-        root.append_child("id").text() = numberText(*form.id).toUtf8().constData();
+        xml::setText(root.append_child("id"), numberText(*form.id));
     writeWords(root.append_child("across"), puzzle, Direction::Across, form);
     writeWords(root.append_child("down"), puzzle, Direction::Down, form);
     if (!form.solutionKeys.empty())
         writeSolutionKeys(root.append_child("solutionsKeys"), form.solutionKeys);
-    if (!puzzle.circles.empty())
+    if (!puzzle.circles().empty())
         writeCircles(root.append_child("nytcircles"), puzzle);
     return xml::serialise(root);
 }

@@ -109,6 +109,21 @@ private:
     QSet<QPoint> m_whiteSquares;
 };
 
+PuzzleDocument decodeDocument(const pugi::xml_document& document)
+{
+    const pugi::xml_node root = document.document_element();
+    if (std::string_view(root.name()) != rootName)
+        throw DecodeError(QString("The document's root is %1, not a puzzle").arg(root.name()));
+    return DocumentReader().read(root);
+}
+
+PuzzleDocument playable(PuzzleDocument puzzle)
+{
+    if (puzzle.wordsAcross.empty() && puzzle.wordsDown.empty())
+        throw DecodeError("The puzzle has no word to play");
+    return puzzle;
+}
+
 } // namespace
 
 int PuzzleDocument::checkSolutionKeyCoord(int x, int y) const
@@ -121,22 +136,21 @@ int PuzzleDocument::checkSolutionKeyCoord(int x, int y) const
 
 PuzzleDocument decodeXML(const QString& xml)
 {
-    const pugi::xml_document document = xml::parse(xml);
-    // No puzzle declares a document type; one that does is out to make some reader expand its entities.
-    if (std::ranges::any_of(document, [](pugi::xml_node node) { return node.type() == pugi::node_doctype; }))
-        throw DecodeError("The document declares a document type, as no puzzle does");
-    const pugi::xml_node root = document.document_element();
-    if (std::string_view(root.name()) != rootName)
-        throw DecodeError(QString("The document's root is %1, not a puzzle").arg(root.name()));
-    return DocumentReader().read(root);
+    return decodeDocument(xml::parse(xml));
 }
 
 PuzzleDocument decodePlayable(const QString& xml)
 {
-    PuzzleDocument puzzle = decodeXML(xml);
-    if (puzzle.wordsAcross.empty() && puzzle.wordsDown.empty())
-        throw DecodeError("The puzzle has no word to play");
-    return puzzle;
+    return playable(decodeXML(xml));
+}
+
+PuzzleDocument decodeIncoming(const QString& xml)
+{
+    const pugi::xml_document document = xml::parse(xml);
+    // No puzzle declares a document type; one that does is out to make some reader expand its entities.
+    if (std::ranges::any_of(document, [](pugi::xml_node node) { return node.type() == pugi::node_doctype; }))
+        throw DecodeError("The document declares a document type, as no puzzle does");
+    return playable(decodeDocument(document));
 }
 
 } // namespace dozu

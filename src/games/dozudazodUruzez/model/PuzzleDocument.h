@@ -55,4 +55,8 @@ PuzzleDocument decodeXML(const QString& xml);
 /// What a game is built from: `decodeXML`, which also throws when there is no word to play.
 PuzzleDocument decodePlayable(const QString& xml);
 
+/// What a puzzle that comes in, by download or import, must be: `decodePlayable`, which also throws when the document
+/// declares a document type. A stored puzzle is opened without this check, so that a row of an earlier version opens.
+PuzzleDocument decodeIncoming(const QString& xml);
+
 } // namespace dozu

@@ -2,6 +2,9 @@
 #include "games/dozudazodUruzez/model/TextLimits.h"
 #include "support/stores/BackendDriver.h"
 
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrl>
 
 #include <gmock/gmock.h>
@@ -34,6 +37,16 @@ struct BatchEntry {
     std::vector<std::pair<QString, QString>> texts;
 };
 
+/// The keys of a whole entry that the tests leave as they are.
+const QString restOfEntry =
+    "&puzzle%1solution=true&puzzle%1title=&puzzle%1type=normal&puzzle%1authorname=&puzzle%1difficulty=0"
+    "&puzzle%1thumbnail=&puzzle%1avgRatingSum=0&puzzle%1noComments=0&puzzle%1noRatings=0&puzzle%1downloadDate=1"
+    "&puzzle%1stars1=0&puzzle%1stars2=0&puzzle%1stars3=0&puzzle%1stars4=0&puzzle%1stars5=0&puzzle%1prizeDrawId=0"
+    "&provider%1denotation=Ann&provider%1providerSince=0&provider%1sumRatings=0&provider%1noRatings=0"
+    "&provider%1puzzlesProvidedNo=0&provider%1numberOfSubscribers=0&provider%1noPuzzlesPlayedWeekly=0"
+    "&provider%1noPuzzlesFinishedWeekly=0&provider%1noPuzzlesNewLastWeek=0&provider%1pictureId=0"
+    "&provider%1popularity=0&provider%1lastPublication=0&provider%1languages=EN&provider%1numberOfPlayAllTime=0";
+
 QByteArray batchOf(const std::vector<BatchEntry>& entries)
 {
     QByteArray body = "language=EN";
@@ -45,6 +58,7 @@ QByteArray batchOf(const std::vector<BatchEntry>& entries)
                     .arg(entry.height)
                     .arg(numberText(entry.publishDate))
                     .toUtf8();
+        body += restOfEntry.arg(index).toUtf8();
         for (const auto& [key, text] : entry.texts)
             body += QString("&puzzle%1%2=").arg(index).arg(key).toUtf8() + QUrl::toPercentEncoding(text);
         body += QString("&puzzle%1xml=").arg(index++).toUtf8() + QUrl::toPercentEncoding(entry.xml);
@@ -56,6 +70,87 @@ QByteArray batchOf(int id, const QString& xml = onePlayableSquare)
 {
     return batchOf({{.id = id, .xml = xml}});
 }
+
+/// Stands between the client and the development backend, and passes each reply on without its length, as a server
+/// does that ends a reply by closing the connection. It can spoil a reply on the way.
+class Relay {
+public:
+    using Spoil = std::function<QByteArray(const QByteArray& body)>;
+
+    explicit Relay(const QUrl& backend)
+        : m_backendPort(static_cast<quint16>(backend.port()))
+    {
+        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (m_server.hasPendingConnections())
+                pass(m_server.nextPendingConnection());
+        });
+    }
+
+    QUrl url() const { return QString("http://127.0.0.1:%1/").arg(m_server.serverPort()); }
+
+    /// For the next reply to `path`.
+    void spoil(const QString& path, Spoil spoil) { m_spoils[path] = std::move(spoil); }
+
+private:
+    struct Passage {
+        QTcpSocket* app = nullptr;
+        QTcpSocket backend;
+        QByteArray request;
+        QByteArray response;
+    };
+
+    static constexpr qsizetype headEndLength = 4;
+
+    static qsizetype bodyStart(const QByteArray& message) { return message.indexOf("\r\n\r\n") + headEndLength; }
+
+    static bool isWhole(const QByteArray& request)
+    {
+        const QByteArray head = request.left(bodyStart(request)).toLower();
+        if (head.isEmpty())
+            return false;
+        const qsizetype lengthAt = head.indexOf("content-length:") + QByteArray("content-length:").size();
+        const qsizetype length = head.mid(lengthAt, head.indexOf('\r', lengthAt) - lengthAt).trimmed().toLongLong();
+        return request.size() >= head.size() + length;
+    }
+
+    void pass(QTcpSocket* app)
+    {
+        Passage& passage = m_passages.emplace_back();
+        passage.app = app;
+        QObject::connect(app, &QTcpSocket::readyRead, app, [this, &passage] {
+            passage.request += passage.app->readAll();
+            if (isWhole(passage.request) && passage.backend.state() == QAbstractSocket::UnconnectedState)
+                askBackend(passage);
+        });
+    }
+
+    void askBackend(Passage& passage)
+    {
+        const QByteArray form = passage.request.mid(bodyStart(passage.request));
+        const QString path = QString(passage.request.split(' ').value(1)).mid(1);
+        QObject::connect(&passage.backend, &QTcpSocket::readyRead, &passage.backend,
+                         [&passage] { passage.response += passage.backend.readAll(); });
+        QObject::connect(&passage.backend, &QTcpSocket::disconnected, &passage.backend, [this, &passage, path] {
+            passage.response += passage.backend.readAll();
+            QByteArray body = passage.response.mid(bodyStart(passage.response));
+            if (auto spoil = m_spoils.extract(path))
+                body = spoil.mapped()(body);
+            passage.app->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n" + body);
+            passage.app->disconnectFromHost();
+        });
+        passage.backend.connectToHost(QHostAddress::LocalHost, m_backendPort);
+        passage.backend.write("POST /" + path.toUtf8() +
+                              " HTTP/1.0\r\nConnection: close\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                              "Content-Length: " +
+                              QByteArray::number(form.size()) + "\r\n\r\n" + form);
+    }
+
+    quint16 m_backendPort;
+    QTcpServer m_server;
+    std::list<Passage> m_passages;
+    std::map<QString, Spoil> m_spoils;
+};
 
 class PuzzleDownloaderTest : public testing::Test, public BackendDriver {
 protected:
@@ -96,6 +191,27 @@ protected:
     }
 
     QStringList storedIds() { return store.column("SELECT puzzleId FROM puzzles ORDER BY puzzleId"); }
+
+    struct UncutStart {
+        QStringList storedIds;
+        double watermark = 0;
+    };
+
+    /// Downloads the English puzzles once, notes what that stored, and leaves the file as before.
+    UncutStart startUncutAndForget()
+    {
+        refresh();
+        const UncutStart uncut{storedIds(), store.puzzles().lastUpdate()};
+        forgetThePuzzles();
+        return uncut;
+    }
+
+    void forgetThePuzzles()
+    {
+        store.query("DELETE FROM puzzles");
+        store.puzzles().updateDownloadDate(0);
+        store.restart();
+    }
 };
 
 TEST_F(PuzzleDownloaderTest, DownloadsInBatchesOfTwentyFiveNewestFirstAndOnlyOnce)
@@ -249,23 +365,16 @@ TEST_F(PuzzleDownloaderTest, APuzzleWithATextBeyondTheLimitIsNotStored)
 TEST_F(PuzzleDownloaderTest, ADownloadCutOffIsFinishedByTheNextStartFromWhereItWasStored)
 {
     // The 32 English puzzles come in a batch of 25 and one of 7; the newest come first.
-    refresh();
-    const QStringList uncut = storedIds();
-    const double uncutWatermark = store.puzzles().lastUpdate();
-    ASSERT_EQ(uncut.size(), 32);
-    store.query("DELETE FROM puzzles");
-    store.puzzles().updateDownloadDate(0);
-    store.restart();
+    const UncutStart uncut = startUncutAndForget();
+    ASSERT_EQ(uncut.storedIds.size(), 32);
 
     const auto expectAsAfterAnUncutStart = [&](const QStringList& missing) {
         EXPECT_EQ(store.puzzles().lastUpdate(), 0) << "the watermark stays before what is not stored";
         const QStringList asked = refreshAfterARestart();
         EXPECT_THAT(asked, testing::UnorderedElementsAreArray(missing)) << "nothing stored is fetched twice";
-        EXPECT_EQ(storedIds(), uncut);
-        EXPECT_EQ(store.puzzles().lastUpdate(), uncutWatermark);
-        store.query("DELETE FROM puzzles");
-        store.puzzles().updateDownloadDate(0);
-        store.restart();
+        EXPECT_EQ(storedIds(), uncut.storedIds);
+        EXPECT_EQ(store.puzzles().lastUpdate(), uncut.watermark);
+        forgetThePuzzles();
     };
 
     // The replies stop after the first batch, as when the app is ended in the background.
@@ -273,7 +382,7 @@ TEST_F(PuzzleDownloaderTest, ADownloadCutOffIsFinishedByTheNextStartFromWhereItW
     cutOff.setStores(store.stores());
     server.clearRequests();
     refreshCutOffAfterTheFirstBatch(cutOff);
-    QStringList secondBatch = uncut;
+    QStringList secondBatch = uncut.storedIds;
     for (const QString& id : server.requests(endpoint::puzzles).front().list("puzzlesIds"))
         secondBatch.removeOne(id);
     ASSERT_EQ(secondBatch.size(), 7);
@@ -291,6 +400,42 @@ TEST_F(PuzzleDownloaderTest, ADownloadCutOffIsFinishedByTheNextStartFromWhereItW
     settle();
     store.query("DROP TRIGGER fullDisk");
     expectAsAfterAnUncutStart({lostId});
+}
+
+TEST_F(PuzzleDownloaderTest, AReplyCutOffWithoutALengthCostsNoPuzzle)
+{
+    const UncutStart uncut = startUncutAndForget();
+    ASSERT_EQ(uncut.storedIds.size(), 32);
+
+    Relay relay(server.url());
+    BackendHandler weak(relay.url(), screens);
+    weak.setStores(store.stores());
+    Subscriptions heard;
+    for (const QString& event : {BackendEvent::loadedRecent, BackendEvent::puzzlesUpdated})
+        heard += weak.listen(event, [this, event] { screens.calls << event; });
+
+    // The catalogue comes newest first and ends after 23 of its 32 ids.
+    relay.spoil(endpoint::catalogue, [](const QByteArray& body) {
+        QStringList ids;
+        for (const auto& match : QRegularExpression("p\\d+uzzle=(\\d+)").globalMatch(body))
+            ids.prepend(match.captured(1));
+        QByteArray newestFirst = "language=EN&puzzlesFoundNo=" + QByteArray::number(ids.size());
+        for (int index = 0; index < 23; ++index)
+            newestFirst += QString("&p%1uzzle=%2").arg(index).arg(ids[index]).toUtf8();
+        return newestFirst;
+    });
+    weak.getNewPuzzles("EN", 0, Clock::now());
+    EXPECT_EQ(settle(), QStringList("dialog"));
+    EXPECT_EQ(storedIds(), QStringList());
+    EXPECT_EQ(store.puzzles().lastUpdate(), 0);
+
+    // The retry brings the catalogue whole, and the first batch ends inside the puzzle XML of its fifth entry.
+    relay.spoil(endpoint::puzzles, [](const QByteArray& body) { return body.left(body.indexOf("puzzle4xml") + 100); });
+    screens.offered.retry();
+    weak.noServerDialogEnded();
+    EXPECT_THAT(settle(), testing::Contains("puzzlesUpdated"));
+    EXPECT_EQ(storedIds(), uncut.storedIds);
+    EXPECT_EQ(store.puzzles().lastUpdate(), uncut.watermark);
 }
 
 TEST_F(PuzzleDownloaderTest, OnlyACatalogueFromTheWatermarkOnMovesIt)

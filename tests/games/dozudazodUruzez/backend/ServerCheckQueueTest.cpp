@@ -48,7 +48,7 @@ TEST_F(ServerCheckQueueTest, RubbishInsteadOfACatalogueOrConstructorListIsOffere
         const char* path;
         std::function<void()> send;
         QByteArray withoutCount; ///< The backend's, with no entries.
-        QStringList taken;
+        QStringList taken;       ///< For that reply and for an empty one.
     };
     const Request requests[] = {
         {endpoint::catalogue,
@@ -61,7 +61,7 @@ TEST_F(ServerCheckQueueTest, RubbishInsteadOfACatalogueOrConstructorListIsOffere
          {"resort providers", "loadedRecent"}},
     };
     for (const auto& [path, send, withoutCount, taken] : requests) {
-        for (const QByteArray& rubbish : {noise, portal, QByteArray()}) {
+        for (const QByteArray& rubbish : {noise, portal, QByteArray("&&&=x")}) {
             server.clearRequests();
             server.answerWith(path, rubbish, 1);
             send();
@@ -70,11 +70,13 @@ TEST_F(ServerCheckQueueTest, RubbishInsteadOfACatalogueOrConstructorListIsOffere
             EXPECT_THAT(endDialog(), testing::Not(testing::Contains("dialog")));
             EXPECT_EQ(server.requests(path).size(), 2U);
         }
-        server.clearRequests();
-        server.answerWith(path, withoutCount, 1);
-        send();
-        EXPECT_EQ(settle(), taken) << path;
-        EXPECT_EQ(server.requests(path).size(), 1U);
+        for (const QByteArray& nothing : {withoutCount, QByteArray()}) {
+            server.clearRequests();
+            server.answerWith(path, nothing, 1);
+            send();
+            EXPECT_EQ(settle(), taken) << path << ' ' << nothing.constData();
+            EXPECT_EQ(server.requests(path).size(), 1U);
+        }
     }
     EXPECT_EQ(store.column("SELECT providerId FROM providers WHERE providerId = 77"), QStringList());
 
@@ -124,7 +126,7 @@ TEST_F(ServerCheckQueueTest, AFailedPrizeEntryIsOfferedEvenAfterACancelAndResent
     EXPECT_EQ(entries[1].parameterText, entries[0].parameterText);
 }
 
-TEST_F(ServerCheckQueueTest, ACatalogueThatDripsIsOfferedAMinuteAfterItWasAskedFor)
+TEST_F(ServerCheckQueueTest, ACatalogueThatDripsIsOfferedHalfAMinuteAfterItWasAskedFor)
 {
     QTcpServer dripping;
     ASSERT_TRUE(dripping.listen(QHostAddress::LocalHost));
@@ -136,14 +138,15 @@ TEST_F(ServerCheckQueueTest, ACatalogueThatDripsIsOfferedAMinuteAfterItWasAskedF
     socket.write("HTTP/1.0 200 OK\r\nContent-Length: 1000\r\n\r\n");
 
     constexpr double drip = 1'000;
-    for (double elapsed = 0; elapsed <= 60'000 && screens.calls.isEmpty(); elapsed += drip) {
+    double elapsed = 0;
+    for (; elapsed <= 60'000 && socket.state() == QAbstractSocket::ConnectedState; elapsed += drip) {
         socket.write("p");
         ASSERT_TRUE(EventLoop::runUntil([&] { return socket.bytesToWrite() == 0; }));
-        bool hasTurned = false;
-        const Subscription turn = EventLoop::post([&] { hasTurned = true; });
-        EventLoop::runUntil([&] { return hasTurned; });
+        // A moment of real time for the client's network thread to hand over the byte, or to hang up.
+        EventLoop::runUntil([] { return false; }, std::chrono::milliseconds(2));
         store.clock.advance(drip);
     }
+    EXPECT_LE(elapsed, 35'000) << "the client hung up late";
     EXPECT_TRUE(EventLoop::settle(std::chrono::seconds(10))) << "the catalogue is still under way";
     EXPECT_EQ(screens.calls, dialog);
 }

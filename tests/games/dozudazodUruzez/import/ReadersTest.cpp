@@ -6,6 +6,8 @@
 #include "platform/codec/DecodeError.h"
 #include "support/stores/PuzzleFiles.h"
 
+#include <QXmlStreamReader>
+
 #include <gmock/gmock.h>
 
 namespace dozu {
@@ -19,6 +21,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::ThrowsMessage;
+using testing::UnorderedElementsAre;
 
 PuzzleDocument played(const std::optional<ParsedPuzzle>& puzzle)
 {
@@ -67,10 +70,67 @@ TEST(Readers, EveryFormOfOnePuzzleReadsAlikeAndOnlyByItsOwnReader)
         EXPECT_THAT(wordsOf(puzzle), ElementsAre("1A 0,0 CAT Mouser in the barn", "4A 0,1 ORES Iron & tin sources",
                                                  "6A 0,2 WENT Left", "1D 0,0 COW Milk giver", "2D 1,0 ARE Exist",
                                                  "3D 2,0 TEN 5 + 5, or 50% of 20", "5D 3,1 ST Rd."));
-        EXPECT_THAT(puzzle->circles, ElementsAre(QPoint(0, 0), QPoint(3, 2)));
+        EXPECT_THAT(puzzle->circles(), ElementsAre(QPoint(0, 0), QPoint(3, 2)));
         for (const PuzzleReader other : {readPuz, readJpz, readIpuz})
             EXPECT_EQ(other(bytes).has_value(), other == reader);
     }
+}
+
+TEST(Readers, CircleASquareOnceHoweverOftenTheFileSaysSo)
+{
+    constexpr int repeats = 1000;
+    const QByteArray circledCell = R"(<cell x="4" y="3" solution="T" background-shape="circle"/>)";
+    const QByteArray gext = PuzFile::section("GEXT", QByteArray::fromHex("800000000000000000000080"));
+    const std::vector<std::pair<PuzzleReader, QByteArray>> files{
+        {readPuz, PuzFile{.tail = PuzFile().tail + gext.repeated(repeats)}.bytes()},
+        {readJpz, edited("farm.jpz", {{circledCell, circledCell.repeated(repeats)}})},
+        {readJpz, edited("farm.jpz", {{"<grid-look/>", R"(<cell x="4" y="3" background-shape="circle"/>)"}})},
+    };
+    for (const auto& [reader, bytes] : files) {
+        const auto puzzle = reader(bytes);
+        EXPECT_THAT(puzzle->circles(), UnorderedElementsAre(QPoint(0, 0), QPoint(3, 2)));
+        EXPECT_EQ(writePuzzleXml(*puzzle, -1).count("<nytcircle "), 2);
+    }
+}
+
+TEST(Readers, LeaveOutControlCharactersButTabsAndLineBreaks)
+{
+    PuzFile puz{.title = "AB%00C\x7F"
+                         "D",
+                .tail = QByteArray("Mind\tthe\r\ngate.\x01") + '\0'};
+    puz.clues.back() = "Le\x01"
+                       "ft\x0B";
+    const std::vector<std::pair<PuzzleReader, QByteArray>> files{
+        {readPuz, puz.bytes()},
+        {readJpz, edited("farm.jpz", {{">Farm<", ">AB&#1;C\x02"
+                                                 "D<"},
+                                      {">Left<", ">Le&#11;ft<"}})},
+        {readIpuz,
+         edited("farm.ipuz", {{"<b>Farm</b>", R"(AB\u0000C\u001fD)"}, {R"("Left")", R"("Le\u0001ft&#11;")"}})},
+    };
+    for (const auto& [reader, bytes] : files) {
+        const auto puzzle = reader(bytes);
+        EXPECT_EQ(puzzle->title.toStdString(), "ABCD");
+        EXPECT_THAT(wordsOf(puzzle), Contains("6A 0,2 WENT Left"));
+    }
+    EXPECT_EQ(readPuz(puz.bytes())->notes.toStdString(), "Mind\tthe\r\ngate.");
+}
+
+TEST(PuzzleXmlWriter, WritesNoCharacterThatXmlForbidsWhateverReachesIt)
+{
+    ParsedPuzzle puzzle(2, 1);
+    puzzle.setLetters({0, 0}, u"A");
+    puzzle.setLetters({1, 0}, u"\x01");
+    const QString clue = QString::fromUtf16(u"a\x01"
+                                            u"b\x0B\tc\n\uFFFE\uFFFF") +
+                         QChar(0xD800) + QString::fromUtf16(u"d😀");
+    puzzle.addWord(ParsedPuzzle::Direction::Across, {.length = 2, .number = 1, .clue = clue});
+
+    QXmlStreamReader reader(writePuzzleXml(puzzle, -1));
+    while (!reader.atEnd())
+        reader.readNext();
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    EXPECT_THAT(wordsOf(puzzle), ElementsAre("1A 0,0 A# ab\tc\nd😀"));
 }
 
 TEST(PuzzleXmlWriter, WritesTheDocumentAndKeepsCluesThatLookEscaped)
@@ -78,7 +138,7 @@ TEST(PuzzleXmlWriter, WritesTheDocumentAndKeepsCluesThatLookEscaped)
     ParsedPuzzle puzzle(2, 1);
     puzzle.setLetters({0, 0}, u"ß");
     puzzle.setLetters({1, 0}, u"😀");
-    puzzle.circles = {{1, 0}};
+    puzzle.circle({1, 0});
     puzzle.addWord(ParsedPuzzle::Direction::Across, {.length = 2, .number = 7, .clue = "<40%ABV> \"%u20AC\" 5%"});
 
     EXPECT_EQ(writePuzzleXml(puzzle, -1705320000000).toStdString(),
@@ -121,7 +181,7 @@ TEST(PuzReader, GathersTheCirclesOfEveryExtraSection)
 {
     const auto circles = [](const char* hex) { return PuzFile::section("GEXT", QByteArray::fromHex(hex)); };
     const PuzFile file{.tail = QByteArray(1, '\0') + circles("80") + circles("00") + circles("0000000000000000000080")};
-    EXPECT_THAT(readPuz(file.bytes())->circles, ElementsAre(QPoint(0, 0), QPoint(2, 2)));
+    EXPECT_THAT(readPuz(file.bytes())->circles(), ElementsAre(QPoint(0, 0), QPoint(2, 2)));
 }
 
 TEST(PuzReader, LeavesAScrambledSolutionOut)
@@ -143,7 +203,7 @@ TEST(PuzReader, RefusesAFileCutBeforeItsLastClueAndTakesAnyLongerOne)
     for (qsizetype size = cluesEnd; size <= whole.size(); ++size) {
         const ParsedPuzzle puzzle = readPuz(whole.left(size)).value();
         EXPECT_EQ(puzzle.notes, size < notesEnd ? "" : "Mind the gate.") << size;
-        EXPECT_EQ(puzzle.circles.size(), size < whole.size() ? 0U : 2U) << size;
+        EXPECT_EQ(puzzle.circles().size(), size < whole.size() ? 0U : 2U) << size;
     }
     expectRefusal(readPuz, PuzFile{.grid = {}}.bytes(), "out of range");
     expectRefusal(readPuz, PuzFile{.clues = {"only one"}}.bytes(), "fewer clues than words");

@@ -77,9 +77,18 @@ TEST(PuzzleDocument, RefusesWhatNoBoardCouldShow)
           document(word("across", R"(x="1" y="0" length="3")")), document(word("down", R"(x="0" y="2" length="3")")),
           document(word("down", R"(x="0" y="-1" length="3")")), document(word("down", R"(x="0" y="1")")),
           document(word("across", R"(x="2" y="0" length="4294967295")")),
-          document(word("across", topLeft)).replace("dozudazodUruzez", "crossword"),
-          R"(<!DOCTYPE dozudazodUruzez [<!ENTITY e "lol">]>)" + document(word("across", topLeft))})
+          document(word("across", topLeft)).replace("dozudazodUruzez", "crossword")})
         EXPECT_THROW(decodeXML(xml), DecodeError) << xml.toStdString();
+}
+
+/// A row that an earlier version stored with one still opens.
+TEST(PuzzleDocument, ADocumentTypeIsRefusedOnlyWhereAPuzzleComesIn)
+{
+    const QString declaring = R"(<!DOCTYPE dozudazodUruzez [<!ENTITY e "lol">]>)" + document(word("across", topLeft));
+    EXPECT_EQ(decodePlayable(declaring).wordsAcross.size(), 1U);
+    EXPECT_THROW(decodeIncoming(declaring), DecodeError);
+    EXPECT_EQ(decodeIncoming(document(word("across", topLeft))).wordsAcross.size(), 1U);
+    EXPECT_THROW(decodeIncoming(document("<across/>")), DecodeError);
 }
 
 TEST(PuzzleDocument, AGameIsBuiltOnlyFromAPuzzleWithAWordToPlay)

@@ -11,18 +11,18 @@ namespace dozu {
 
 namespace {
 
-/// A reply as far as the worker has taken it: to be taken in, refused with a reason, or nothing of that. A foreign
-/// body counts as a failed request.
+/// A reply as far as the worker has taken it: a value to be taken in, refused with a reason, or nothing of that. A
+/// foreign body counts as a failed request.
 struct Decoded {
-    BackendConnection::ReplyHandler::TakeIn takeIn;
+    BackendConnection::ReplyHandler::Value value;
     std::optional<QString> refusal;
     bool isForeign = false;
 };
 
-Decoded decodeBody(const QByteArray& body, const BackendConnection::ReplyHandler& onReply)
+Decoded decodeBody(const QByteArray& body, const BackendConnection::ReplyHandler::Decoder& decode)
 {
     try {
-        return {.takeIn = onReply.decode(body)};
+        return {.value = decode(body)};
     } catch (const ForeignReply& error) {
         return {.refusal = error.what(), .isForeign = true};
     } catch (const DecodeError& error) {
@@ -43,7 +43,7 @@ void refuse(const QString& path, const QString& reason, bool isForeign, const Ba
         handlers.onBadReply();
 }
 
-void deliver(const QString& path, bool isFailure, const Decoded& decoded, const BackendConnection::Handlers& handlers)
+void deliver(const QString& path, bool isFailure, Decoded decoded, const BackendConnection::Handlers& handlers)
 {
     if (isFailure) {
         if (handlers.onFailure)
@@ -55,8 +55,8 @@ void deliver(const QString& path, bool isFailure, const Decoded& decoded, const 
         return;
     }
     try {
-        if (decoded.takeIn)
-            decoded.takeIn();
+        if (handlers.onReply)
+            handlers.onReply.take(std::move(decoded.value));
     } catch (const ForeignReply& error) {
         refuse(path, error.what(), true, handlers);
     } catch (const DecodeError& error) {
@@ -91,15 +91,16 @@ HttpRequest BackendConnection::sealed(const BackendRequest& request) const
             .largestReply = endpoint::largestReplyTo(request.path().toStdString(), request.has("puzzleId"))};
 }
 
-/// Failures pass through the worker as well, so that every outcome is delivered in the order in which it came.
+/// Failures pass through the worker as well, so that every outcome is delivered in the order in which it came. Only
+/// the body and the decoder go to the worker; the handlers stay here.
 void BackendConnection::receive(const QString& path, const HttpReply& reply, const Handlers& handlers)
 {
     const bool isFailure = reply.error.has_value();
     m_outstanding += m_decoder.run<Decoded>(
-        [body = reply.body, onReply = handlers.onReply, isFailure] {
-            return isFailure || !onReply ? Decoded() : decodeBody(body, onReply);
+        [body = reply.body, decode = handlers.onReply.decoder(), isFailure] {
+            return isFailure || !decode ? Decoded() : decodeBody(body, decode);
         },
-        [path, isFailure, handlers](const Decoded& decoded) { deliver(path, isFailure, decoded, handlers); });
+        [path, isFailure, handlers](Decoded decoded) { deliver(path, isFailure, std::move(decoded), handlers); });
 }
 
 } // namespace dozu

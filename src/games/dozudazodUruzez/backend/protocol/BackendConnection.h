@@ -5,6 +5,7 @@
 
 #include <QUrl>
 
+#include <any>
 #include <concepts>
 #include <functional>
 #include <type_traits>
@@ -19,8 +20,9 @@ public:
     /// must have changed anything by then.
     class ReplyHandler {
     public:
-        /// What is left to do on the UI thread.
-        using TakeIn = std::function<void()>;
+        /// A decoded value on its way from the worker to the UI thread.
+        using Value = std::any;
+        using Decoder = std::function<Value(const QByteArray&)>;
 
         ReplyHandler() = default;
 
@@ -31,22 +33,29 @@ public:
         {
         }
 
-        /// `decode` runs on a worker thread, and must touch nothing but the body.
+        /// `decode` runs on a worker thread, and must touch nothing but the body. `take` stays on the UI thread, so
+        /// that what it holds is copied and freed only there.
         template <std::invocable<const QByteArray&> Decode,
                   std::invocable<const std::invoke_result_t<Decode, const QByteArray&>&> Take>
         ReplyHandler(Decode decode, Take take)
-            : m_decode([decode = std::move(decode), take = std::move(take)](const QByteArray& body) -> TakeIn {
-                return [take, value = decode(body)] { take(value); };
+            : m_decode([decode = std::move(decode)](const QByteArray& body) -> Value { return decode(body); })
+            , m_take([take = std::move(take)](Value value) {
+                using Decoded = std::invoke_result_t<Decode, const QByteArray&>;
+                take(std::move(*std::any_cast<Decoded>(&value)));
             })
         {
         }
 
         explicit operator bool() const { return static_cast<bool>(m_decode); }
 
-        TakeIn decode(const QByteArray& body) const { return m_decode(body); }
+        /// The part that goes to the worker.
+        Decoder decoder() const { return m_decode; }
+
+        void take(Value value) const { m_take(std::move(value)); }
 
     private:
-        std::function<TakeIn(const QByteArray&)> m_decode;
+        Decoder m_decode;
+        std::function<void(Value)> m_take;
     };
 
     /// Each is optional. One of them ends the request: never inside `send`, and never once the connection is gone.

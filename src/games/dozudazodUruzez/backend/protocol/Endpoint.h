@@ -25,10 +25,11 @@ inline constexpr const char* writePrizeDraw = "writePrizedraw";
 inline constexpr const char* writeSubscribers = "writesubscribers";
 inline constexpr const char* translate = "translate";
 
-/// The most bytes that a reply may have, several times the largest real one; a longer reply fails while it arrives.
-/// The largest real ones, as `scripts/bench` writes them: a catalogue of a year of daily puzzles from 30 constructors
-/// has 0.2 MB, and a batch of 25 puzzles of 21 by 21 squares with clues of 200 characters, each with long texts of its
-/// constructor and a prize draw, has 3.5 MB. A constructor's picture is an avatar of some 10 kB.
+/// The most bytes that a reply may have; a longer reply fails while it arrives. Each limit is several times the
+/// reply that `scripts/bench` models on the largest that we expect of its kind, and measures: a catalogue of a year of
+/// daily puzzles from 30 constructors has 0.2 MB, and a batch of 25 puzzles of 21 by 21 squares with clues of 200
+/// characters, each with long texts of its constructor and a prize draw, has 3.5 MB. A constructor's picture is an
+/// avatar of some 10 kB. A list is bounded by its entries too, in `entryLimit`.
 namespace replyLimit {
 
 inline constexpr qint64 catalogue = 4 << 20;
@@ -38,6 +39,22 @@ inline constexpr qint64 lists = 4 << 20;   ///< All constructors, the statistics
 inline constexpr qint64 small = 256 << 10; ///< A high-score table, a language, and what writes are answered with.
 
 } // namespace replyLimit
+
+/// What a list may bring besides its bytes; the reply's further entries, and the rest of a longer text, are not read.
+/// With these bounds, taking in a list and all that then walks or shows its records (the constructor list, the next
+/// start, the puzzle details) keeps within the 50 ms per turn that `scripts/bench` allows, whatever entries fill the
+/// reply up to its size.
+namespace entryLimit {
+
+/// Over thirty times the 30 constructors of the catalogue above.
+inline constexpr int providers = 1000;
+/// As many as the puzzle details show.
+inline constexpr int comments = 193;
+/// Characters of each text of a comment: its name, text, location and answer. The box of its text in the details
+/// shows some 19 lines of 50.
+inline constexpr qsizetype commentTextLength = 1000;
+
+} // namespace entryLimit
 
 /// The limit on the reply to the endpoint at `path`. `asksForOnePuzzle` tells a catalogue request that names one
 /// puzzle by its id, and is answered with that whole puzzle.

@@ -46,7 +46,8 @@ FormReply::FormReply(const QByteArray& body)
         const qsizetype equals = pair.indexOf('=');
         if (equals < 0)
             throw ForeignReply("it is no form body");
-        m_values.insert(formDecode(pair.first(equals)), formDecode(pair.sliced(equals + 1)));
+        m_lastKey = formDecode(pair.first(equals));
+        m_values.insert(m_lastKey, formDecode(pair.sliced(equals + 1)));
     }
 }
 

@@ -29,6 +29,9 @@ public:
     /// All of the reply's keys, whatever the entry.
     QStringList keys() const { return m_values.keys(); }
     bool has(const QString& key) const;
+
+    /// The key of the body's last pair, the one in which a reply that was cut off ends.
+    const QString& lastKey() const { return m_lastKey; }
     QString text(const QString& key) const;
 
     /// The text, unescaped once more.
@@ -47,6 +50,7 @@ public:
 private:
     QHash<QString, QString> m_values;
     QString m_prefix;
+    QString m_lastKey;
 };
 
 } // namespace dozu

@@ -1,12 +1,16 @@
 #include "games/dozudazodUruzez/backend/protocol/Replies.h"
 
 #include "games/dozudazodUruzez/backend/protocol/BackendRequest.h"
+#include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
 #include "games/dozudazodUruzez/backend/protocol/FormReply.h"
 #include "games/dozudazodUruzez/model/PuzzleDocument.h"
 #include "games/dozudazodUruzez/model/TextLimits.h"
 #include "platform/codec/DecodeError.h"
 
 #include <QDebug>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace dozu::reply {
 
@@ -37,14 +41,90 @@ std::optional<double> readTime(const FormReply& form, const QString& key)
     return within(form.number(key), 0, latestTime);
 }
 
-/// The count that the reply announces, cut off at the first entry whose key is missing.
-int boundedCount(const FormReply& form, const char* countKey, const QString& keyPattern)
+/// The count that the reply announces, cut off at the first entry whose key is missing, and after `most` entries.
+int boundedCount(const FormReply& form, const char* countKey, const QString& keyPattern, int most = largestInteger)
 {
     const int announced = clampedInteger(form.number(countKey).value_or(0), 0, largestInteger);
     int count = 0;
-    while (count < announced && form.has(keyPattern.arg(count)))
+    while (count < announced && form.has(keyPattern.arg(count))) {
+        if (count == most) {
+            qWarning() << "The reply's entries after the first" << most << "were left out";
+            break;
+        }
         ++count;
+    }
     return count;
+}
+
+/// For a reply whose entries are all needed, such as a catalogue: one that holds fewer than it announces was cut off
+/// and counts as failed, since taking in part of it would lose the rest for good.
+int wholeCount(const FormReply& form, const char* countKey, const QString& keyPattern, int most = largestInteger)
+{
+    const int announced = clampedInteger(form.number(countKey).value_or(0), 0, largestInteger);
+    const int count = boundedCount(form, countKey, keyPattern, most);
+    if (count < std::min(announced, most) || (count > 0 && form.text(keyPattern.arg(count - 1)).isEmpty()))
+        throw ForeignReply(QString("it ends after %1 of the %2 entries it announces").arg(count).arg(announced));
+    return count;
+}
+
+/// The keys that every whole puzzle entry has, the optional texts aside, and those of its constructor and its draw.
+constexpr std::array wholePuzzleKeys{
+    "id",           "xml",        "solution",   "width",     "height",       "publishDate", "title",
+    "type",         "authorname", "difficulty", "thumbnail", "avgRatingSum", "noComments",  "noRatings",
+    "downloadDate", "stars1",     "stars2",     "stars3",    "stars4",       "stars5",      "prizeDrawId"};
+constexpr std::array wholeProviderKeys{"id",
+                                       "denotation",
+                                       "providerSince",
+                                       "sumRatings",
+                                       "noRatings",
+                                       "puzzlesProvidedNo",
+                                       "numberOfSubscribers",
+                                       "noPuzzlesPlayedWeekly",
+                                       "noPuzzlesFinishedWeekly",
+                                       "noPuzzlesNewLastWeek",
+                                       "pictureId",
+                                       "popularity",
+                                       "lastPublication",
+                                       "languages",
+                                       "numberOfPlayAllTime"};
+constexpr std::array wholeDrawKeys{"deadLine"};
+
+/// Those without which no puzzle can be made.
+constexpr std::array neededPuzzleKeys{"id", "xml", "width", "height", "publishDate"};
+constexpr std::array neededProviderKeys{"id"};
+
+/// The index of the entry to which the key belongs.
+std::optional<int> entryIndexOf(const QString& key)
+{
+    static const QRegularExpression entryKey("^(?:puzzle|provider|prizeDraw)(\\d+)");
+    const QRegularExpressionMatch match = entryKey.match(key);
+    bool isIndex = false;
+    const int index = match.captured(1).toInt(&isIndex);
+    return isIndex ? std::optional(index) : std::nullopt;
+}
+
+/// The keys that puzzle entry `index` lacks. Where the reply ended, a cut may have taken any of them; elsewhere only
+/// those that no puzzle can do without are looked for.
+QStringList missingKeys(const FormReply& form, int index, bool isWhereTheReplyEnded)
+{
+    QStringList missing;
+    const auto lookFor = [&](const char* kind, const auto& keys) {
+        const FormReply entry = form.entry(kind, index);
+        for (const char* key : keys) {
+            if (!entry.has(key))
+                missing << kind + QString::number(index) + key;
+        }
+    };
+    if (!isWhereTheReplyEnded) {
+        lookFor("puzzle", neededPuzzleKeys);
+        lookFor("provider", neededProviderKeys);
+        return missing;
+    }
+    lookFor("puzzle", wholePuzzleKeys);
+    lookFor("provider", wholeProviderKeys);
+    if (readId(form.entry("puzzle", index), "prizeDrawId").value_or(0) != 0)
+        lookFor("prizeDraw", wholeDrawKeys);
+    return missing;
 }
 
 QString requiredText(const FormReply& form, const QString& key)
@@ -118,11 +198,12 @@ ProviderFields readProvider(const FormReply& entry)
 }
 
 template <typename Entry>
-std::vector<Entry> decodeProviderEntries(const QByteArray& body, Entry (*read)(const FormReply&))
+std::vector<Entry> decodeProviderEntries(const QByteArray& body, Entry (*read)(const FormReply&),
+                                         int most = largestInteger)
 {
     const FormReply form(body);
     std::vector<Entry> entries;
-    const int count = boundedCount(form, "providersFoundNo", "provider%1id");
+    const int count = wholeCount(form, "providersFoundNo", "provider%1id", most);
     for (int index = 0; index < count; ++index)
         tryEntry("constructor", index, [&] { entries.push_back(read(form.entry("provider", index))); });
     return entries;
@@ -149,7 +230,7 @@ int readSide(const FormReply& entry, const char* key)
 QString readXml(const FormReply& entry, int width, int height, TextLimits& texts)
 {
     QString text = entry.unescaped("xml");
-    const PuzzleDocument puzzle = decodePlayable(text);
+    const PuzzleDocument puzzle = decodeIncoming(text);
     if (puzzle.puzzleWidth != width || puzzle.puzzleHeight != height)
         throw DecodeError(QString("its grid of %1 by %2 is not the %3 by %4 stated")
                               .arg(puzzle.puzzleWidth)
@@ -253,10 +334,7 @@ bool isName(const QString& key)
 void requireKey(const QByteArray& body, const char* key)
 {
     const FormReply form(body);
-    const QStringList keys = form.keys();
-    if (keys.isEmpty())
-        throw ForeignReply("it is empty");
-    if (!std::ranges::all_of(keys, isName))
+    if (!std::ranges::all_of(form.keys(), isName))
         throw ForeignReply("its keys are no names");
     if (!form.has(key))
         qWarning() << "A reply without" << key << "yields no entries";
@@ -267,7 +345,7 @@ Catalogue decodeCatalogue(const QByteArray& body)
     const FormReply form(body);
     const QString idKey = "p%1uzzle";
     Catalogue catalogue{.language = form.unescaped("language")};
-    const int count = boundedCount(form, "puzzlesFoundNo", idKey);
+    const int count = wholeCount(form, "puzzlesFoundNo", idKey);
     for (int index = 0; index < count; ++index)
         tryEntry("puzzle", index, [&] { catalogue.ids.push_back(required(readId(form, idKey.arg(index)), "id")); });
     return catalogue;
@@ -275,9 +353,11 @@ Catalogue decodeCatalogue(const QByteArray& body)
 
 std::vector<ProviderFields> decodeProviders(const QByteArray& body)
 {
-    return decodeProviderEntries(body, readProvider);
+    return decodeProviderEntries(body, readProvider, endpoint::entryLimit::providers);
 }
 
+/// Unbounded: only the entries of stored constructors, whose number the constructor lists bound, cost more than a
+/// look-up.
 std::vector<ProviderStatistics> decodeProviderStatistics(const QByteArray& body)
 {
     return decodeProviderEntries(body, readProviderStatistics);
@@ -287,7 +367,13 @@ Puzzles decodePuzzles(const QByteArray& body)
 {
     const FormReply form(body);
     Puzzles puzzles{.language = form.unescaped("language")};
+    const std::optional<int> endedIn = entryIndexOf(form.lastKey());
     for (int index = 0; form.entry("puzzle", index).has("id"); ++index) {
+        if (const QStringList missing = missingKeys(form, index, index == endedIn); !missing.isEmpty()) {
+            qWarning().noquote() << "The reply's puzzle" << index << "came without" << missing.join(", ")
+                                 << "and is asked for again";
+            continue;
+        }
         if (tryEntry("puzzle", index,
                      [&] { puzzles.entries.push_back(readPuzzleEntry(form, index, puzzles.language)); }))
             continue;
@@ -331,14 +417,17 @@ Comments decodeComments(const QByteArray& body)
 {
     const FormReply form(body);
     Comments list{.puzzleId = requiredText(form, "puzzleId")};
-    const int count = boundedCount(form, "cant", "comment%1");
+    const int count = boundedCount(form, "cant", "comment%1", endpoint::entryLimit::comments);
     for (int index = 0; index < count; ++index) {
         const QString n = QString::number(index);
-        list.comments.push_back({.name = QString::number(index + 1) + ". " + form.unescaped("name" + n),
-                                 .text = form.unescaped("comment" + n),
+        const auto shown = [&](const char* key) {
+            return form.unescaped(key + n).left(endpoint::entryLimit::commentTextLength);
+        };
+        list.comments.push_back({.name = QString::number(index + 1) + ". " + shown("name"),
+                                 .text = shown("comment"),
                                  .time = readTime(form, "time" + n).value_or(0),
-                                 .location = form.unescaped("location" + n),
-                                 .answer = form.unescaped("answer" + n)});
+                                 .location = shown("location"),
+                                 .answer = shown("answer")});
     }
     return list;
 }

@@ -69,8 +69,9 @@ struct Comments {
     std::vector<PuzzleComment> comments;
 };
 
-/// Throws `ForeignReply` unless the body is a form of the backend's: one with keys, each of them a name. A reply of
-/// the backend's that lacks `key`, which every reply of its kind has, is logged; it yields no entries.
+/// Throws `ForeignReply` unless the body is a form of the backend's, each of whose keys is a name. A reply of the
+/// backend's that lacks `key`, which every reply of its kind has, is logged; it yields no entries. So does an empty
+/// one, as a backend may answer that it has nothing.
 void requireKey(const QByteArray& body, const char* key);
 
 /// A decoder that first checks the body with `requireKey`.
@@ -83,9 +84,13 @@ auto requiringKey(const char* key, Decode decode)
     };
 }
 
+/// These three throw `ForeignReply` for a reply with fewer entries than it announces, which was cut off.
 Catalogue decodeCatalogue(const QByteArray& body);
 std::vector<ProviderFields> decodeProviders(const QByteArray& body);
 std::vector<ProviderStatistics> decodeProviderStatistics(const QByteArray& body);
+
+/// An entry that lacks keys, as one in which the reply was cut off, is left out and not refused, so that it is asked
+/// for again; only a whole entry that makes no sense is refused.
 Puzzles decodePuzzles(const QByteArray& body);
 PuzzleUpdates decodePuzzleStatistics(const QByteArray& body);
 

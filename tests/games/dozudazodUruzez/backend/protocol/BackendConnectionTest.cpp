@@ -7,10 +7,64 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 namespace dozu {
 namespace {
+
+/// The threads on which copies of a `Witness` were made or ended.
+class ThreadLog {
+public:
+    void note()
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_threads.push_back(std::this_thread::get_id());
+    }
+
+    std::vector<std::thread::id> threads() const
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_threads;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::thread::id> m_threads;
+};
+
+/// Stands for what a handler on the UI thread may hold, such as a record, which must be copied and freed there only.
+struct Witness {
+    std::shared_ptr<ThreadLog> log;
+
+    explicit Witness(std::shared_ptr<ThreadLog> log)
+        : log(std::move(log))
+    {
+    }
+    Witness(const Witness& other)
+        : log(other.log)
+    {
+        log->note();
+    }
+    Witness(Witness&& other) noexcept
+        : log(other.log)
+    {
+        log->note();
+    }
+    Witness& operator=(const Witness&) = delete;
+    ~Witness() { log->note(); }
+};
+
+/// A decoded value that counts how often it is copied.
+struct Counted {
+    static inline std::atomic<int> copies = 0;
+
+    Counted() = default;
+    Counted(const Counted&) { ++copies; }
+    Counted(Counted&&) noexcept = default;
+    Counted& operator=(const Counted&) = delete;
+    ~Counted() = default;
+};
 
 class BackendConnectionTest : public testing::Test {
 protected:
@@ -73,6 +127,25 @@ TEST_F(BackendConnectionTest, RepliesAreDecodedWhileTheUiThreadTurnsAndTakenInOn
     const Subscription turn = EventLoop::post([&] { hasUiThreadTurned = true; });
     ASSERT_TRUE(EventLoop::settle());
     EXPECT_EQ(taken, 7);
+}
+
+TEST_F(BackendConnectionTest, OnlyTheDecoderGoesToTheWorkerAndItsValueIsMovedBack)
+{
+    const auto log = std::make_shared<ThreadLog>();
+    bool isTaken = false;
+    server.answerWith(endpoint::readScores, "theID=1", 1);
+    {
+        const Witness witness(log);
+        const auto take = [witness, &isTaken](const Counted&) { isTaken = true; };
+        connection.send(BackendRequest(endpoint::readScores),
+                        {.onReply = {[](const QByteArray&) { return Counted(); }, take}});
+    }
+    ASSERT_TRUE(EventLoop::settle());
+    EXPECT_TRUE(isTaken);
+    EXPECT_EQ(Counted::copies, 0);
+    const auto threads = log->threads();
+    EXPECT_FALSE(threads.empty());
+    EXPECT_THAT(threads, testing::Each(std::this_thread::get_id()));
 }
 
 TEST_F(BackendConnectionTest, EitherStepMayRefuseTheBody)
