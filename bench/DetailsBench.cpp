@@ -65,9 +65,8 @@ MEASUREMENT(detailsWithTheMostComments)
     app.backend().answerWith(
         endpoint::readComments,
         sample::longCommentList(commented->id(), endpoint::replyLimit::lists, endpoint::entryLimit::comments), 1);
-    openDetails(app, commented);
     bench::report({.name = "Longest event-loop turn of the details taking in the most and longest comments allowed",
-                   .value = longestTurnUntilSettled(),
+                   .value = longestTurnUntilSettled([&] { openDetails(app, commented); }),
                    .unit = "ms",
                    .budget = budget});
 }

@@ -165,33 +165,42 @@ TEST_F(DevBackendTest, FloodsListsOfConstructorsAndCommentsWithValidEntriesUpToA
 {
     constexpr qsizetype bytes = 256 << 10;
     constexpr qsizetype smallEntry = 100;
-    const auto constructors = BackendRequest(endpoint::providers);
-    const auto comments = BackendRequest(endpoint::readComments).add("puzzleId", 101);
-    const auto countOf = [](const BackendRequest& request, const QByteArray& body) {
-        if (request.path() == endpoint::providers) {
-            const std::vector<ProviderFields> list = reply::decodeProviders(body);
-            return std::pair(list.size(), list.at(0).id);
-        }
-        const reply::Comments list = reply::decodeComments(body);
-        EXPECT_EQ(list.puzzleId, "101");
-        return std::pair(list.comments.size(), static_cast<double>(list.comments.at(0).text.size()));
+    struct List {
+        BackendRequest request;
+        const char* countKey;
+        const char* entryKey;
+        std::function<void()> flood;
+        /// How many entries the app reads, which stops at its limit.
+        std::function<std::size_t(const QByteArray&)> read;
+        int mostRead;
     };
-    const std::pair<const BackendRequest&, std::function<void()>> cases[] = {
-        {constructors, [&] { server.floodWithConstructors(bytes, 1); }},
-        {comments, [&] { server.floodWithComments(bytes, 1); }},
+    const List lists[] = {
+        {BackendRequest(endpoint::providers), "providersFoundNo", "provider%1id",
+         [&] { server.floodWithConstructors(bytes, 1); },
+         [](const QByteArray& body) { return reply::decodeProviders(body).size(); }, endpoint::entryLimit::providers},
+        {BackendRequest(endpoint::readComments).add("puzzleId", 101), "cant", "comment%1",
+         [&] { server.floodWithComments(bytes, 1); },
+         [](const QByteArray& body) { return reply::decodeComments(body).comments.size(); },
+         endpoint::entryLimit::comments},
     };
-    for (const auto& [request, flood] : cases) {
+    for (const auto& [request, countKey, entryKey, flood, read, mostRead] : lists) {
         SCOPED_TRACE(request.path().toStdString());
-        const auto [trueCount, trueFirst] = countOf(request, post(request).body);
+        const FormReply trueList(post(request).body);
+        const int trueCount = trueList.text(countKey).toInt();
         ASSERT_GT(trueCount, 0);
         flood();
-        const QByteArray flooded = post(request).body;
-        EXPECT_LE(flooded.size(), bytes);
-        EXPECT_GT(flooded.size(), bytes - 3 * smallEntry);
-        const auto [count, first] = countOf(request, flooded);
+        const QByteArray body = post(request).body;
+        EXPECT_LE(body.size(), bytes);
+        EXPECT_GT(body.size(), bytes - 3 * smallEntry);
+        const FormReply flooded(body);
+        const int count = flooded.text(countKey).toInt();
         EXPECT_GT(count, bytes / smallEntry);
-        EXPECT_EQ(first, trueFirst) << "the true entries first";
-        EXPECT_EQ(countOf(request, post(request).body).first, trueCount) << "once only";
+        EXPECT_TRUE(flooded.has(QString(entryKey).arg(count - 1)));
+        EXPECT_FALSE(flooded.has(QString(entryKey).arg(count)));
+        EXPECT_EQ(read(body), std::min(count, mostRead)) << "each entry valid";
+        const QString firstTrue = QString(entryKey).arg(0);
+        EXPECT_EQ(flooded.text(firstTrue), trueList.text(firstTrue)) << "the true entries first";
+        EXPECT_EQ(FormReply(post(request).body).text(countKey).toInt(), trueCount) << "once only";
     }
 }
 

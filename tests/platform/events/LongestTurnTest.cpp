@@ -1,10 +1,10 @@
 #include "platform/events/EventLoop.h"
 #include "platform/events/Worker.h"
 #include "platform/time/Frames.h"
+#include "platform/time/ThreadTime.h"
 #include "support/device/DeviceDriver.h"
 
 #include <gtest/gtest.h>
-#include <time.h>
 
 namespace dozu {
 namespace {
@@ -14,13 +14,8 @@ constexpr double busyMilliseconds = 300;
 /// Spends this much of the thread's own time, however loaded the machine is.
 void keepBusy()
 {
-    const auto ownTime = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-    };
-    const double start = ownTime();
-    while (ownTime() - start < busyMilliseconds) {
+    const auto start = threadTime();
+    while (threadTime() - start < std::chrono::milliseconds(qRound(busyMilliseconds))) {
     }
 }
 

@@ -502,9 +502,9 @@ void RandomUser::expectRubbishRefused(const std::map<QString, int>& refusalsBefo
 }
 
 /// Goes home and erases a few downloaded puzzles of the list's language, and moves its watermark back to the oldest,
-/// so that the next download asks for them as it would for puzzles that the store has never had. None when the way
-/// home cannot be found.
-std::vector<std::shared_ptr<APuzzleObject>> RandomUser::forgetSomePuzzles()
+/// so that the next start asks for them as for puzzles that the store has never had. None when the way home cannot be
+/// found.
+std::vector<RandomUser::Forgotten> RandomUser::forgetSomePuzzles()
 {
     constexpr int mostForgotten = 3;
     if (!isHome() && !findWayHome())
@@ -516,27 +516,30 @@ std::vector<std::shared_ptr<APuzzleObject>> RandomUser::forgetSomePuzzles()
     });
     std::ranges::shuffle(downloaded, m_random);
     downloaded.resize(std::min<std::size_t>(downloaded.size(), 1 + below(mostForgotten)));
+    std::vector<Forgotten> forgotten;
     for (const auto& puzzle : downloaded) {
+        forgotten.push_back({puzzle->id(), puzzle->publishDate()});
         store.eraseRow(0, puzzle);
         store.updateDownloadDate(std::min(store.lastUpdate(), puzzle->publishDate()));
     }
     m_app.controller().stores().delegate().resortPuzzleList();
     m_app.settle();
-    return downloaded;
+    return forgotten;
 }
 
-/// As each start does on the puzzle list.
-void RandomUser::askForWhatIsDue()
+/// Each start asks for the puzzles from the watermark on. What the app knew of earlier downloads is gone, as the
+/// watermark moved back by hand requires. Starting is no turn of the user's.
+void RandomUser::startAgain()
 {
-    const PuzzleHandler& store = m_app.controller().puzzleHandler();
-    m_app.controller().backendHandler().getNewPuzzles(store.myLanguage(), store.lastUpdate(), Clock::now());
+    m_app.restart();
+    m_app.takeLongestTurns();
 }
 
-int RandomUser::countStored(const std::vector<std::shared_ptr<APuzzleObject>>& puzzles)
+int RandomUser::countStored(const std::vector<Forgotten>& puzzles)
 {
     const PuzzleHandler& store = m_app.controller().puzzleHandler();
     return static_cast<int>(
-        std::ranges::count_if(puzzles, [&](const auto& puzzle) { return store.gotThisPuzzleAlready(puzzle->id()); }));
+        std::ranges::count_if(puzzles, [&](const Forgotten& puzzle) { return store.gotThisPuzzleAlready(puzzle.id); }));
 }
 
 /// Puzzles come over a weak but steady link, at a rate that the app's clock sees, so that their transfer takes a
@@ -557,7 +560,7 @@ void RandomUser::takeASlowReply()
     m_upset = "throttling";
     m_app.setWaitsForWork(false);
     m_app.backend().throttle(dev::DevBackend::anyPath, static_cast<int>(bytesPerSecond * clockSpeed));
-    askForWhatIsDue();
+    startAgain();
     const double began = Clock::now();
     QElapsedTimer realTime;
     realTime.start();
@@ -588,17 +591,16 @@ void RandomUser::takeACutReply()
     calmBackend();
     m_upset = "cutting replies short";
     m_app.backend().cutShort(pick(std::array{endpoint::catalogue, endpoint::puzzles}), 1 + below(3));
-    askForWhatIsDue();
+    startAgain();
     m_app.advance(between(100, 1500));
     const PuzzleHandler& cutStore = m_app.controller().puzzleHandler();
-    for (const auto& puzzle : forgotten) {
-        if (!cutStore.gotThisPuzzleAlready(puzzle->id()) && puzzle->publishDate() < cutStore.lastUpdate())
-            ADD_FAILURE() << "The watermark moved past puzzle " << puzzle->id() << ", which a cut reply left out";
+    for (const Forgotten& puzzle : forgotten) {
+        if (!cutStore.gotThisPuzzleAlready(puzzle.id) && puzzle.publishDate < cutStore.lastUpdate())
+            ADD_FAILURE() << "The watermark moved past puzzle " << puzzle.id << ", which a cut reply left out";
     }
     if (!findWayHome())
         return;
-    m_app.restart();
-    m_app.takeLongestTurns();
+    startAgain();
     m_app.advance(timeForAStart);
     if (const int stored = countStored(forgotten); stored < static_cast<int>(forgotten.size()))
         ADD_FAILURE() << "After replies that were cut short and a start on a sound link, " << stored << " of "

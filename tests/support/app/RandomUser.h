@@ -33,6 +33,11 @@ private:
         int weight;
         void (RandomUser::*action)();
     };
+    /// A puzzle erased so that a download brings it again.
+    struct Forgotten {
+        double id;
+        double publishDate;
+    };
 
     void tapAnywhere();
     void tapSomething();
@@ -67,9 +72,9 @@ private:
     void expectOnlyPlayablePuzzles();
     void stepTowardsHome();
     void expectRubbishRefused(const std::map<QString, int>& refusalsBefore);
-    std::vector<std::shared_ptr<APuzzleObject>> forgetSomePuzzles();
-    void askForWhatIsDue();
-    int countStored(const std::vector<std::shared_ptr<APuzzleObject>>& puzzles);
+    std::vector<Forgotten> forgetSomePuzzles();
+    void startAgain();
+    int countStored(const std::vector<Forgotten>& puzzles);
 
     int below(int bound);
     double between(double least, double most);

@@ -1,5 +1,7 @@
 #include "support/device/TurnTimer.h"
 
+#include "platform/time/ThreadTime.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -11,12 +13,7 @@
 namespace dozu {
 namespace {
 
-double millisecondsOn(clockid_t clock)
-{
-    timespec time{};
-    clock_gettime(clock, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
+using Milliseconds = std::chrono::duration<double, std::milli>;
 
 } // namespace
 
@@ -41,11 +38,11 @@ bool TurnTimer::runUntil(const std::function<bool()>& done, std::chrono::millise
 
 void TurnTimer::time(const std::function<void()>& work)
 {
-    const double wallStart = millisecondsOn(CLOCK_MONOTONIC);
-    const double ownStart = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
+    const auto wallStart = std::chrono::steady_clock::now();
+    const auto ownStart = threadTime();
     work();
-    m_longest.wall = std::max(m_longest.wall, millisecondsOn(CLOCK_MONOTONIC) - wallStart);
-    m_longest.ownTime = std::max(m_longest.ownTime, millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - ownStart);
+    m_longest.wall = std::max(m_longest.wall, Milliseconds(std::chrono::steady_clock::now() - wallStart).count());
+    m_longest.ownTime = std::max(m_longest.ownTime, Milliseconds(threadTime() - ownStart).count());
 }
 
 } // namespace dozu
