@@ -3,6 +3,7 @@
 #include "support/app/Solver.h"
 
 #include <cmath>
+#include <random>
 
 namespace dozu {
 namespace {
@@ -37,31 +38,78 @@ MEASUREMENT(buildingAGame)
     bench::report({"Building a 21x21 game, median", bench::percentile(builds, 50), "ms", 150});
 }
 
-MEASUREMENT(typing)
+struct TypingTimes {
+    std::vector<double> ownTimes;
+    int lateLetters = 0;
+};
+
+/// Types `count` letters from the selected square on, each with the frame that shows it.
+TypingTimes typeLetters(AppDriver& app, SearchTable& board, int count, const std::function<QChar(QPoint)>& letterFor)
 {
-    AppDriver app;
+    TypingTimes typing;
+    for (int i = 0; i < count; ++i) {
+        const QPoint square = *board.selectedCell();
+        const QChar letter = letterFor(square);
+        app.surface().drawIfChanged();
+        typing.ownTimes.push_back(ownTimeOfFrame(app, [&] { board.charInput(letter); }));
+        typing.lateLetters +=
+            app.surface().statistics().redrawn.contains(board.squareOnStage(square).center().toPoint()) ? 0 : 1;
+    }
+    return typing;
+}
+
+/// A board of the large puzzle, ready for typing from its first square, with a clue overview that has been shown and
+/// so gets every letter as well.
+SearchTable& boardForTyping(AppDriver& app, const sample::XmlOptions& options = {})
+{
     Solver solver(app);
-    app.play(addLargePuzzle(app));
-    // A clue overview that has been shown gets every letter as well.
+    app.play(app.addPuzzle(sample::puzzleFields(1, sample::gridOfSide(side), options)));
     app.controller().switchClueScreen();
     app.controller().switchClueScreen();
     solver.openKeyboard();
     solver.tapSquare({0, 0});
-    SearchTable& board = solver.board();
+    return solver.board();
+}
 
-    std::vector<double> times;
-    int lateLetters = 0;
-    for (int i = 0; i < 200; ++i) {
-        const QPoint square = *board.selectedCell();
-        const QString letter = *board.theGrid().at(square).solutionCharacter();
-        app.surface().drawIfChanged();
-        times.push_back(ownTimeOfFrame(app, [&] { board.charInput(letter); }));
-        lateLetters +=
-            app.surface().statistics().redrawn.contains(board.squareOnStage(square).center().toPoint()) ? 0 : 1;
-    }
-    bench::report({"A typed letter on a 21x21, own time, median", bench::percentile(times, 50), "ms", 1});
-    bench::report({"A typed letter on a 21x21, own time, p95", bench::percentile(times, 95), "ms", 1});
-    bench::report({"Typed letters missing from the next frame", static_cast<double>(lateLetters), "of 200", 0});
+MEASUREMENT(typing)
+{
+    AppDriver app;
+    SearchTable& board = boardForTyping(app);
+    const TypingTimes typing =
+        typeLetters(app, board, 200, [&](QPoint square) { return *board.theGrid().at(square).solutionCharacter(); });
+    bench::report({"A typed letter on a 21x21, own time, median", bench::percentile(typing.ownTimes, 50), "ms", 1});
+    bench::report({"A typed letter on a 21x21, own time, p95", bench::percentile(typing.ownTimes, 95), "ms", 1});
+    bench::report({"Typed letters missing from the next frame", static_cast<double>(typing.lateLetters), "of 200", 0});
+}
+
+MEASUREMENT(typingWithoutSolution)
+{
+    // As a prize puzzle or a locked file is solved: the answers as the player thinks them, a wrong letter now and then,
+    // and a stretch in pencil.
+    constexpr double wrongShare = 0.2;
+    constexpr int lettersInPen = 160;
+    constexpr int lettersInPencil = 80;
+    AppDriver app;
+    Solver solver(app);
+    SearchTable& board = boardForTyping(app, {.withSolution = false});
+    const QStringList answers = sample::gridOfSide(side);
+    std::mt19937 random(7);
+    std::bernoulli_distribution isWrong(wrongShare);
+    std::uniform_int_distribution<int> anyLetter(u'A', u'Z');
+    const auto letterFor = [&](QPoint square) {
+        return isWrong(random) ? QChar(anyLetter(random)) : answers[square.y()][square.x()];
+    };
+
+    TypingTimes typing = typeLetters(app, board, lettersInPen, letterFor);
+    solver.tapPencil();
+    const TypingTimes inPencil = typeLetters(app, board, lettersInPencil, letterFor);
+    typing.ownTimes.insert(typing.ownTimes.end(), inPencil.ownTimes.begin(), inPencil.ownTimes.end());
+    bench::report({"A typed letter on a 21x21 without its solution, own time, p95",
+                   bench::percentile(typing.ownTimes, 95), "ms", 1});
+    bench::report({"A typed letter on a 21x21 without its solution, own time, slowest",
+                   bench::percentile(typing.ownTimes, 100), "ms"});
+    bench::report({"A typed pencil letter on a 21x21 without its solution, own time, p95",
+                   bench::percentile(inPencil.ownTimes, 95), "ms"});
 }
 
 MEASUREMENT(panning)

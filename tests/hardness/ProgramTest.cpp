@@ -44,10 +44,10 @@ std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply)
     return {reply, std::free};
 }
 
-/// Destroys the windows that the process shows, as another program on the desktop may; gives how many there were.
-int destroyWindowsOf(qint64 processId)
+/// Does to each window that the process shows what another program on the desktop may; gives how many there were.
+int doToWindowsOf(qint64 processId, void (*action)(xcb_connection_t*, xcb_window_t), const char* displayName = nullptr)
 {
-    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owner(xcb_connect(nullptr, nullptr),
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owner(xcb_connect(displayName, nullptr),
                                                                              xcb_disconnect);
     xcb_connection_t* const display = owner.get();
     const std::string_view processIdName = "_NET_WM_PID";
@@ -55,7 +55,7 @@ int destroyWindowsOf(qint64 processId)
         display, xcb_intern_atom(display, 0, processIdName.size(), processIdName.data()), nullptr));
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(display)).data->root;
     const auto tree = owned(xcb_query_tree_reply(display, xcb_query_tree(display, root), nullptr));
-    int destroyed = 0;
+    int found = 0;
     for (const xcb_window_t window :
          std::span(xcb_query_tree_children(tree.get()), xcb_query_tree_children_length(tree.get()))) {
         const auto process = owned(xcb_get_property_reply(
@@ -65,13 +65,109 @@ int destroyWindowsOf(qint64 processId)
         const bool isTheirs = process && xcb_get_property_value_length(process.get()) == sizeof(std::uint32_t) &&
                               *static_cast<const std::uint32_t*>(xcb_get_property_value(process.get())) == processId;
         if (isTheirs && shown && shown->map_state == XCB_MAP_STATE_VIEWABLE) {
-            xcb_destroy_window(display, window);
-            ++destroyed;
+            action(display, window);
+            ++found;
         }
     }
     xcb_flush(display);
-    return destroyed;
+    return found;
 }
+
+int destroyWindowsOf(qint64 processId)
+{
+    return doToWindowsOf(processId,
+                         [](xcb_connection_t* display, xcb_window_t window) { xcb_destroy_window(display, window); });
+}
+
+/// A display server of the test's own, which the test may end.
+class OwnDisplay {
+public:
+    OwnDisplay()
+    {
+        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"});
+        m_server.waitForReadyRead(ChildProgram::patience);
+        m_name = ":" + m_server.readLine().trimmed().toStdString();
+    }
+    ~OwnDisplay() { end(); }
+
+    const char* name() const { return m_name.c_str(); }
+
+    void end()
+    {
+        m_server.terminate();
+        m_server.waitForFinished(ChildProgram::patience);
+    }
+
+private:
+    QProcess m_server;
+    std::string m_name;
+};
+
+/// The data of a game that was interrupted in play, which the next start opens again.
+class InterruptedGame {
+public:
+    static constexpr double puzzleId = 101;
+
+    InterruptedGame()
+    {
+        AppDriver app({.dataFolder = m_data.path()});
+        app.play(app.download(puzzleId));
+        app.quit();
+        m_before = lastPlay();
+        EXPECT_GT(m_before.date, 0);
+    }
+
+    /// Starts the real program and plays on in the game that it resumes.
+    std::unique_ptr<ChildProgram> resume(const ChildProgram::Variables& variables = {}) const
+    {
+        auto app = std::make_unique<ChildProgram>(
+            program, QStringList{"--backend", m_backend.url().toString(), "--data-dir", m_data.path()}, variables);
+        const bool resumes = EventLoop::runUntil([&] { return !m_backend.requests("writeplaystat").empty(); });
+        playOn();
+        return resumes ? std::move(app) : nullptr;
+    }
+
+    static void playOn()
+    {
+        constexpr std::chrono::seconds timeToPlay{5};
+        EventLoop::runUntil([] { return false; }, timeToPlay);
+    }
+
+    /// Waits for a save since the last one that the test knows of; false when none comes.
+    bool comesToBeSaved()
+    {
+        const bool saved = EventLoop::runUntil([&] { return lastPlay().date > m_before.date; });
+        m_before = lastPlay();
+        return saved;
+    }
+
+    QString dataFolder() const { return m_data.path(); }
+
+    /// Since the last save that the test knows of.
+    void expectSavedAgain() const
+    {
+        const Play after = lastPlay();
+        EXPECT_GT(after.date, m_before.date) << "The game was not saved";
+        EXPECT_GT(after.seconds, m_before.seconds) << "The time played was lost";
+    }
+
+private:
+    struct Play {
+        double date;
+        double seconds;
+    };
+
+    Play lastPlay() const
+    {
+        const QString query = QString("SELECT lastPlayDate, _time FROM puzzles WHERE puzzleId = %1").arg(puzzleId);
+        const QList<QByteArray> values = askCopyOf(m_data.path(), query).split('|');
+        return {values.value(0).toDouble(), values.value(1).toDouble()};
+    }
+
+    const QTemporaryDir m_data;
+    const dev::DevBackend m_backend;
+    Play m_before{};
+};
 
 TEST(Program, KeepsAnOpenedFileAcrossSignalsAndRestarts)
 {
@@ -108,26 +204,62 @@ TEST(Program, TakesTheFileOfASecondLaunch)
 
 TEST(Program, SavesTheGameAndEndsWhenAnotherProgramDestroysItsWindow)
 {
-    constexpr double puzzleId = 101;
-    constexpr std::chrono::seconds timeToOpenTheGame{5};
-    const QTemporaryDir data;
-    {
-        AppDriver app({.dataFolder = data.path()});
-        app.play(app.download(puzzleId));
-        app.quit();
-    }
-    const QString lastPlayed = QString("SELECT lastPlayDate FROM puzzles WHERE puzzleId = %1").arg(puzzleId);
-    const QByteArray playedBefore = askCopyOf(data.path(), lastPlayed);
-    ASSERT_GT(playedBefore.toDouble(), 0);
-    const dev::DevBackend backend;
+    const InterruptedGame game;
+    const auto app = game.resume();
+    ASSERT_TRUE(app) << "The interrupted game does not open again";
+    ASSERT_EQ(destroyWindowsOf(app->processId()), 1);
+    EXPECT_EQ(app->waitForExit(), 0) << app->readAllStandardError().toStdString();
+    game.expectSavedAgain();
+}
 
-    ChildProgram app(program, {"--backend", backend.url().toString(), "--data-dir", data.path()});
-    ASSERT_TRUE(EventLoop::runUntil([&] { return !backend.requests("writeplaystat").empty(); }))
-        << "The interrupted game does not open again";
-    EventLoop::runUntil([] { return false; }, timeToOpenTheGame);
-    ASSERT_EQ(destroyWindowsOf(app.processId()), 1);
-    EXPECT_EQ(app.waitForExit(), 0) << app.readAllStandardError().toStdString();
-    EXPECT_GT(askCopyOf(data.path(), lastPlayed).toDouble(), playedBefore.toDouble()) << "The game was not saved";
+TEST(Program, SavesTheGameAndResumesItWhenItLosesTheDisplay)
+{
+    struct Loss {
+        const char* name;
+        std::function<void(OwnDisplay&, qint64 processId)> happen;
+    };
+    const std::array losses{
+        Loss{"another program kills the connection",
+             [](OwnDisplay& display, qint64 processId) {
+                 const auto killConnection = [](xcb_connection_t* connection, xcb_window_t window) {
+                     xcb_kill_client(connection, window);
+                 };
+                 EXPECT_EQ(doToWindowsOf(processId, killConnection, display.name()), 1);
+             }},
+        Loss{"the display server ends", [](OwnDisplay& display, qint64) { display.end(); }},
+    };
+    for (const Loss& loss : losses) {
+        SCOPED_TRACE(loss.name);
+        InterruptedGame game;
+        OwnDisplay display;
+        const auto app = game.resume({{"DISPLAY", display.name()}});
+        ASSERT_TRUE(app) << "The interrupted game does not open again";
+        // The user turns to another window, which saves, and comes back, which lets the game be left.
+        const auto focusOn = [](xcb_connection_t* connection, xcb_window_t window) {
+            xcb_set_input_focus(connection, XCB_INPUT_FOCUS_NONE, window, XCB_CURRENT_TIME);
+        };
+        const auto focusElsewhere = [](xcb_connection_t* connection, xcb_window_t) {
+            xcb_set_input_focus(connection, XCB_INPUT_FOCUS_NONE, XCB_NONE, XCB_CURRENT_TIME);
+        };
+        ASSERT_EQ(doToWindowsOf(app->processId(), focusOn, display.name()), 1);
+        EventLoop::runUntil([] { return false; }, std::chrono::milliseconds(500));
+        doToWindowsOf(app->processId(), focusElsewhere, display.name());
+        ASSERT_TRUE(game.comesToBeSaved()) << "Going to another window does not save";
+        doToWindowsOf(app->processId(), focusOn, display.name());
+        InterruptedGame::playOn();
+
+        loss.happen(display, app->processId());
+        // Qt ends the process with 1 on that road, and says why; a crash while saving would say more.
+        EXPECT_EQ(app->waitForExit(), 1);
+        const QByteArray said = app->readAllStandardError();
+        EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
+        game.expectSavedAgain();
+
+        AppDriver again({.dataFolder = game.dataFolder()});
+        again.waitForGame();
+        ASSERT_TRUE(again.controller().activePuzzle()) << "The game does not open again";
+        EXPECT_EQ(again.controller().activePuzzle()->id(), InterruptedGame::puzzleId);
+    }
 }
 
 TEST(Program, StartsWhenTheRunningOneHasNoWindowToRaise)

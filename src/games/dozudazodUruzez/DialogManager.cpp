@@ -116,7 +116,7 @@ void DialogManager::showUserDialog()
 
 void DialogManager::showStoreRatingsDialog()
 {
-    if (m_hasAskedForStoreRating || m_noServerDialog || m_importDialog || holdsUserInput())
+    if (m_hasAskedForStoreRating || m_noServerDialog || m_importDialog || holdsUser())
         return;
     m_hasAskedForStoreRating = true;
     removeOtherDialogs();
@@ -166,7 +166,7 @@ void DialogManager::showImportDialog(const std::shared_ptr<APuzzleObject>& puzzl
 {
     if (m_importDialog || m_waitingImport)
         return;
-    if (m_userdialog || m_noServerDialog || holdsUserInput()) {
+    if (m_userdialog || m_noServerDialog || holdsUser()) {
         m_waitingImport = puzzle;
         return;
     }
@@ -190,7 +190,7 @@ void DialogManager::showInfoDialog(const APuzzleObject& puzzle)
 
 void DialogManager::showNoServerDialog(FailedRequest request)
 {
-    if (holdsUserInput()) {
+    if (holdsUser()) {
         m_waitingRequest = std::move(request);
         return;
     }
@@ -219,8 +219,9 @@ void DialogManager::postponeImportOffer()
 {
     if (!isOpen(m_importDialog))
         return;
+    // An offer that has had its answer is over, whichever answer it was.
     const auto& offer = static_cast<const ImportDialog&>(*m_importDialog);
-    if (offer.gameLaunched())
+    if (offer.isAnswered())
         return;
     m_waitingImport = offer.puzzle();
     m_importDialog->removeFinal();
@@ -234,6 +235,11 @@ bool DialogManager::holdsUserInput() const
                                isOpen);
 }
 
+bool DialogManager::holdsUser() const
+{
+    return holdsUserInput() || isOpen(m_infoDialog);
+}
+
 bool DialogManager::hasArrivalOpen() const
 {
     return isOpen(m_noServerDialog) || isOpen(m_importDialog);
@@ -241,7 +247,7 @@ bool DialogManager::hasArrivalOpen() const
 
 void DialogManager::showWaiting()
 {
-    if (m_isMakingRoom || holdsUserInput())
+    if (m_isMakingRoom || holdsUser())
         return;
     if (auto request = std::exchange(m_waitingRequest, std::nullopt))
         showNoServerDialog(std::move(*request));

@@ -33,8 +33,8 @@ public:
     void showPrizedrawDialog();
     /// While a server-unreachable or import dialog is open, as it may be after the prize draw, it waits for its end.
     void showRatingDialog();
-    /// These two come from outside, so they wait for the end of a dialog that holds the user's input. The offer
-    /// also waits for the user-name and the server-unreachable dialog, which it cannot close.
+    /// These two come from outside, so they wait for the end of a dialog that holds the user's input or a puzzle's
+    /// notes. The offer also waits for the user-name and the server-unreachable dialog, which it cannot close.
     void showImportDialog(const std::shared_ptr<APuzzleObject>& puzzle);
     void showNoServerDialog(FailedRequest request);
     void showInfoDialog(const APuzzleObject& puzzle);
@@ -57,6 +57,9 @@ private:
     void postponeImportOffer();
     /// Whether the user is entering something into a dialog that `removeOtherDialogs` would end.
     bool holdsUserInput() const;
+    /// Whether a dialog is open that what arrives from outside waits for: one with the user's input, or a puzzle's
+    /// notes, which show only at its first play.
+    bool holdsUser() const;
     /// Whether a dialog is open that came from outside and that the rating dialog must not cover.
     bool hasArrivalOpen() const;
     /// Shows what has been waiting, once nothing holds it back.

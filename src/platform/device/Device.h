@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/device/Clipboard.h"
 #include "platform/device/Social.h"
 
 #include <QString>
@@ -18,6 +19,7 @@ public:
         /// Starts with the two-letter ISO 639-1 code. Without one the device has no device-info extension.
         std::optional<QString> languageCode;
         std::unique_ptr<Social> social;
+        std::unique_ptr<Clipboard> clipboard;
     };
 
     /// Throws `std::runtime_error` when the data folder cannot be made or written.
@@ -32,6 +34,7 @@ public:
     const QString& dataFolder() const { return m_setup.dataFolder; }
     const std::optional<QString>& languageCode() const { return m_setup.languageCode; }
     Social& social() const { return *m_setup.social; }
+    Clipboard& clipboard() const { return *m_setup.clipboard; }
 
     /// Random, made once and kept with the data.
     const QString& id() const { return m_id; }

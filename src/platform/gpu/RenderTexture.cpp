@@ -55,6 +55,12 @@ void RenderTexture::clear()
     storage().clear();
 }
 
+void RenderTexture::release()
+{
+    renderer().batch().flush();
+    storage().release();
+}
+
 QImage RenderTexture::toImage() const
 {
     renderer().batch().flush();

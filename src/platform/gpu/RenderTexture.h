@@ -26,6 +26,8 @@ public:
     void drawBundled(const std::function<void()>& drawing);
 
     void clear();
+    /// Gives the GPU memory back at once; the texture comes back empty, as after a loss of the context.
+    void release();
 
     /// Reads the pixels back; slow.
     QImage toImage() const;

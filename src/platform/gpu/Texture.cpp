@@ -31,6 +31,11 @@ int Texture::liveCount()
     return TextureStorage::liveCount();
 }
 
+std::int64_t Texture::heldBytes()
+{
+    return TextureStorage::heldBytes();
+}
+
 QRectF Texture::coordinates() const
 {
     const QSize pixels = m_storage->size();

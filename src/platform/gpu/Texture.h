@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRectF>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -43,6 +44,8 @@ public:
 
     /// How many textures hold GPU memory now.
     static int liveCount();
+    /// How much GPU memory the textures hold now, in bytes.
+    static std::int64_t heldBytes();
 
     TextureStorage& storage() const { return *m_storage; }
     /// The region within the storage, from 0 to 1.

@@ -62,11 +62,29 @@ TextureStorage::TextureStorage(QSize size, TextureOptions options)
 TextureStorage::~TextureStorage()
 {
     --s_liveCount;
+    release();
+}
+
+std::int64_t TextureStorage::heldBytes()
+{
+    // What the textures of a lost context held went with it.
+    if (std::exchange(s_heldGeneration, GpuContext::generation()) != GpuContext::generation())
+        s_heldBytes = 0;
+    return s_heldBytes;
+}
+
+void TextureStorage::release()
+{
     if (m_texture == 0 || m_generation != GpuContext::generation())
         return;
     QOpenGLFunctions& gl = GpuContext::current().gl();
     gl.glDeleteFramebuffers(1, &m_framebuffer);
     gl.glDeleteTextures(1, &m_texture);
+    m_texture = 0;
+    m_framebuffer = 0;
+    m_generation = 0;
+    heldBytes();
+    s_heldBytes -= std::exchange(m_bytes, 0);
 }
 
 void TextureStorage::bindForSampling(bool smoothing)
@@ -180,6 +198,14 @@ void TextureStorage::allocate(QSize size, TextureFormat format, const void* pixe
     context.gl().glPixelStorei(GL_UNPACK_ALIGNMENT, packed ? 2 : 4);
     context.gl().glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, size.width(), size.height(), 0, order,
                               packed ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE, pixels);
+
+    // Mipmaps add a third.
+    constexpr int mipmapShare = 3;
+    m_bytes = std::int64_t{size.width()} * size.height() * (packed ? 2 : 4);
+    if (m_options.mipmaps)
+        m_bytes += m_bytes / mipmapShare;
+    heldBytes();
+    s_heldBytes += m_bytes;
 }
 
 } // namespace dozu

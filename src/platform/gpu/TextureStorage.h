@@ -18,6 +18,8 @@ public:
     ~TextureStorage();
 
     static int liveCount() { return s_liveCount; }
+    /// The GPU memory that all storages hold in the present context.
+    static std::int64_t heldBytes();
 
     QSize size() const { return m_size; }
 
@@ -30,6 +32,9 @@ public:
     void bindForDrawing(const QRect& area);
     void clear();
     QImage read();
+    /// Gives the GPU memory back at once. The storage comes back as from a loss of the context: a target empty, a
+    /// bitmap uploaded again.
+    void release();
 
 private:
     void bindTexture();
@@ -39,6 +44,8 @@ private:
     void allocate(QSize size, TextureFormat format, const void* pixels);
 
     static inline int s_liveCount = 0;
+    static inline std::int64_t s_heldBytes = 0;
+    static inline int s_heldGeneration = 0;
     static inline std::uint64_t s_latestRevision = 0;
 
     QSize m_size;
@@ -48,6 +55,7 @@ private:
     int m_generation = 0;
     unsigned m_texture = 0;
     unsigned m_framebuffer = 0;
+    std::int64_t m_bytes = 0;
     std::optional<bool> m_smoothing;
     bool m_mipmapsAreStale = true;
 };

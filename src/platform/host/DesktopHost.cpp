@@ -1,5 +1,6 @@
 #include "platform/host/DesktopHost.h"
 
+#include "platform/device/DesktopClipboard.h"
 #include "platform/device/DesktopSocial.h"
 #include "platform/device/Device.h"
 #include "platform/events/EventLoop.h"
@@ -8,9 +9,11 @@
 #include "platform/host/DeviceWindow.h"
 #include "platform/host/FatalError.h"
 #include "platform/host/SingleInstance.h"
+#include "platform/host/SuddenExit.h"
 #include "platform/host/TerminationSignals.h"
 #include "platform/overlay/Clip.h"
 #include "platform/overlay/Painting.h"
+#include "platform/sql/SqlConnection.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -108,6 +111,12 @@ void playDevice(const HostedApp& app, const LaunchOptions& options, const AppFac
     });
     running = makeApp(*stage, options);
     window.show();
+    const SuddenExit displayLoss([&] {
+        // What a close saves, straight to the disk.
+        instance.stopAnswering();
+        window.shutDownWithoutDisplay();
+        SqlConnection::finishEveryQueue();
+    });
     QCoreApplication::exec();
 
     instance.stopAnswering();
@@ -131,7 +140,8 @@ void run(char** argv, const HostedApp& app, const LaunchOptions& options, const 
     SingleInstance instance(dataFolder);
     if (!instance.claimOrHandOver(options.fileAddresses))
         return;
-    const Device device({dataFolder, systemLanguage(), std::make_unique<DesktopSocial>()});
+    const Device device(
+        {dataFolder, systemLanguage(), std::make_unique<DesktopSocial>(), std::make_unique<DesktopClipboard>()});
     playDevice(app, options, makeApp, instance);
 }
 

@@ -125,6 +125,12 @@ void DeviceWindow::shutDown()
         hide();
 }
 
+void DeviceWindow::shutDownWithoutDisplay()
+{
+    m_isDestroyed = true;
+    shutDown();
+}
+
 QRectF DeviceWindow::stageArea() const
 {
     const QSize shown = m_stage.size().scaled(size(), Qt::KeepAspectRatio);

@@ -28,6 +28,8 @@ public:
     void comeToFront();
     /// Deactivates the app and leaves the screen.
     void shutDown();
+    /// Deactivates the app once the connection to the display is gone, without a word to the display.
+    void shutDownWithoutDisplay();
 
     /// The user wants to close the window, which stays open for its owner to end it, or another program has destroyed
     /// it. Either way the owner ends the app.
@@ -67,7 +69,7 @@ private:
     double m_longSideBeforeTurn = 0;
     Timer m_shortestClick;
     std::optional<QPointF> m_earlyRelease;
-    /// Set once the window is gone behind Qt's back.
+    /// Set once the window, or the whole display, is gone behind Qt's back.
     bool m_isDestroyed = false;
     std::unique_ptr<QAbstractNativeEventFilter> m_destructionWatch;
     Subscriptions m_subscriptions;

@@ -1,9 +1,9 @@
 #include "platform/overlay/InputField.h"
 
+#include "platform/device/Device.h"
 #include "platform/display/Stage.h"
 #include "platform/overlay/TextLayout.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -179,7 +179,7 @@ void InputField::handleKey(const QKeyEvent& key)
         copySelection();
         replaceSelection({});
     } else if (key.matches(QKeySequence::Paste)) {
-        if (const QString pasted = QGuiApplication::clipboard()->text(); !pasted.isEmpty())
+        if (const QString pasted = Device::current().clipboard().text(); !pasted.isEmpty())
             replaceSelection(pasted);
     } else if (const auto end = erasureEnd(key)) {
         if (m_anchor == m_caret)
@@ -239,7 +239,7 @@ std::optional<int> InputField::erasureEnd(const QKeyEvent& key) const
 void InputField::copySelection() const
 {
     if (m_anchor != m_caret)
-        QGuiApplication::clipboard()->setText(selectedText());
+        Device::current().clipboard().setText(selectedText());
 }
 
 void InputField::handleInputMethod(const QInputMethodEvent& event)

@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 
 #define SQLITE_HAS_CODEC
+#include <openssl/crypto.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -110,6 +111,8 @@ void Database::Release::operator()(sqlite3_stmt* statement) const
 std::optional<QString> Database::open(const SqlConnection::Options& options)
 {
     close();
+    // The cipher must outlive the handlers that run at exit, which may still save.
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
     try {
         if (options.key.isEmpty())
             throw Failure{SQLITE_MISUSE, "there is no key"};

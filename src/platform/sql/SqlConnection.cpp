@@ -7,6 +7,8 @@
 #include <QCryptographicHash>
 #include <QThreadPool>
 
+#include <set>
+
 namespace dozu {
 
 QByteArray generateDatabaseKey(const QString& password)
@@ -17,13 +19,26 @@ QByteArray generateDatabaseKey(const QString& password)
 
 class SqlConnection::Impl {
 public:
-    Impl() { m_worker.setMaxThreadCount(1); }
+    Impl()
+    {
+        m_worker.setMaxThreadCount(1);
+        s_everyConnection.insert(this);
+    }
 
     ~Impl()
+    {
+        s_everyConnection.erase(this);
+        finishQueue();
+    }
+
+    void finishQueue()
     {
         submitBatch();
         m_worker.waitForDone();
     }
+
+    /// The connections of the UI thread. Made before `main`, so that it outlives whatever runs at exit.
+    static std::set<Impl*> s_everyConnection;
 
     void open(Options options, const Completion<std::optional<QString>>& completion)
     {
@@ -77,6 +92,8 @@ private:
     std::shared_ptr<void> m_alive = std::make_shared<bool>();
 };
 
+std::set<SqlConnection::Impl*> SqlConnection::Impl::s_everyConnection;
+
 SqlConnection::SqlConnection()
     : m_impl(std::make_unique<Impl>())
 {
@@ -113,6 +130,12 @@ Subscription SqlConnection::executeAtomically(std::vector<SqlStatement> statemen
 void SqlConnection::executeAtomically(std::vector<SqlStatement> statements)
 {
     m_impl->enqueue(std::move(statements), {});
+}
+
+void SqlConnection::finishEveryQueue()
+{
+    for (Impl* connection : Impl::s_everyConnection)
+        connection->finishQueue();
 }
 
 } // namespace dozu

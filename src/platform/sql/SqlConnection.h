@@ -66,6 +66,10 @@ public:
     Subscription executeAtomically(std::vector<SqlStatement> statements, ResultHandler onResult);
     void executeAtomically(std::vector<SqlStatement> statements);
 
+    /// Runs what every connection has queued, and waits for it without turning the event loop, for an exit that
+    /// cannot turn it any more. No result is reported.
+    static void finishEveryQueue();
+
 private:
     class Impl;
     std::unique_ptr<Impl> m_impl;

@@ -2,6 +2,7 @@
 #include "platform/events/EventLoop.h"
 #include "platform/gpu/RenderTexture.h"
 #include "platform/gpu/TextureAtlas.h"
+#include "platform/gpu/TextureStorage.h"
 #include "support/device/DeviceDriver.h"
 
 #include <QPixmap>
@@ -186,6 +187,42 @@ TEST_F(RendererTest, ATextureIsFreedWithItsLastOwner)
     stage.removeChildren();
     device.advanceFrames();
     EXPECT_EQ(Texture::liveCount(), before);
+}
+
+TEST_F(RendererTest, CountsTheMemoryOfTexturesUntilTheyAreReleasedFreedOrLost)
+{
+    device.screenshot();
+    const auto stageOnly = Texture::heldBytes();
+    auto canvas = stage.add<Image>(std::make_shared<RenderTexture>(16, 8, TextureOptions{.scale = 2}));
+    auto picture = stage.add<Image>(Texture::fromBitmap(plain(red, 10), {.format = TextureFormat::Packed16}));
+    picture->setX(40);
+    auto& target = static_cast<RenderTexture&>(*canvas->texture());
+    Quad brush(4, 4, blue);
+    target.draw(brush);
+    device.screenshot();
+    constexpr std::int64_t both = 32 * 16 * 4 + 10 * 10 * 2;
+    EXPECT_EQ(Texture::heldBytes(), stageOnly + both);
+
+    // A released target comes back empty, and a bitmap whole.
+    target.release();
+    picture->texture()->storage().release();
+    EXPECT_EQ(Texture::heldBytes(), stageOnly);
+    canvas->setY(20);
+    picture->setY(20);
+    EXPECT_EQ(pixel(1, 21), white);
+    EXPECT_EQ(pixel(44, 24), red);
+    EXPECT_EQ(Texture::heldBytes(), stageOnly + both);
+
+    // What a lost context held is gone with it, and is not given back again.
+    device.loseContext();
+    EXPECT_EQ(Texture::heldBytes(), 0);
+    device.screenshot();
+    EXPECT_EQ(Texture::heldBytes(), stageOnly + both);
+    canvas.reset();
+    picture.reset();
+    stage.removeChildren();
+    device.advanceFrames();
+    EXPECT_EQ(Texture::heldBytes(), stageOnly);
 }
 
 TEST_F(RendererTest, OnlyAVisibleChangeDrawsAFrameAndOnlyWhereItHappened)

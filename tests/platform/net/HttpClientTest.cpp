@@ -70,12 +70,9 @@ TEST_F(HttpClientTest, PostsAFormAndReportsTheBody)
 
 TEST_F(HttpClientTest, BadAnswersAreErrors)
 {
-    for (const char* response :
-         {"500 Oops\r\nContent-Length: 2\r\n\r\nno", "200 OK\r\nContent-Length: 9\r\n\r\ncut",
-          "HTTP/1.1 200 OK\r\nContent-Length: 9\r\nConnection: close\r\n\r\ncut",
-          "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n9\r\ncut",
-          "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n3\r\ncut\r\n",
-          "307 Elsewhere\r\nLocation: http://elsewhere.example/\r\nContent-Length: 0\r\n\r\n"}) {
+    for (const char* response : {"500 Oops\r\nContent-Length: 2\r\n\r\nno", "200 OK\r\nContent-Length: 9\r\n\r\ncut",
+                                 "HTTP/1.1 200 OK\r\nContent-Length: 9\r\nConnection: close\r\n\r\ncut",
+                                 "307 Elsewhere\r\nLocation: http://elsewhere.example/\r\nContent-Length: 0\r\n\r\n"}) {
         replies.clear();
         post(localUrl());
         answer(response);
@@ -87,8 +84,8 @@ TEST_F(HttpClientTest, BadAnswersAreErrors)
 
 TEST_F(HttpClientTest, AReplyWithoutALengthEndsWithItsConnection)
 {
-    // Whether it came whole only its content can tell. So it is with a chunked reply cut off between two chunks,
-    // which Qt takes for whole at times.
+    // Whether it came whole only its content can tell. So it is with a chunked reply cut off inside a chunk or
+    // between two, which Qt takes for whole at times.
     post(localUrl());
     answer("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nlanguage=EN&puzzle0id=1");
     ASSERT_TRUE(EventLoop::settle());

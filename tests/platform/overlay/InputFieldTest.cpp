@@ -2,8 +2,6 @@
 
 #include "support/device/DeviceDriver.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QInputMethodEvent>
 
 #include <gtest/gtest.h>
@@ -74,7 +72,7 @@ TEST_F(InputFieldTest, TakesOnlyAcceptedCharactersUpToItsLimit)
     const auto counting = field->changed.listen([&] { ++changes; });
     field->setText("😀");
     field->takeFocus();
-    QGuiApplication::clipboard()->setText("a<\r\nb\acdef");
+    device.clipboard().setText("a<\r\nb\acdef");
 
     device.key(Qt::Key_V, Qt::ControlModifier);
     device.type("z");

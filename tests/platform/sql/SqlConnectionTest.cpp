@@ -149,6 +149,15 @@ TEST_F(SqlConnectionTest, DestructionFinishesQueuedWritesWithoutReporting)
     EXPECT_TRUE(successes.empty());
 }
 
+TEST_F(SqlConnectionTest, AnExitFinishesWhatIsQueuedWithoutTheEventLoop)
+{
+    queue({insert(1)});
+    queue({insert(2)});
+    SqlConnection::finishEveryQueue();
+    EXPECT_EQ(shellOutput("PRAGMA key='ba7816bf8f01cfea414140de5dae2223'; SELECT id FROM t;"), "1\n2\n");
+    EXPECT_TRUE(successes.empty());
+}
+
 TEST_F(SqlConnectionTest, OpensOnlyWithTheKey)
 {
     query(insert(1, QString("clue text")));

@@ -4,6 +4,7 @@
 #include "platform/events/Lifetime.h"
 #include "platform/overlay/InputField.h"
 #include "platform/time/Frames.h"
+#include "support/device/HeldClipboard.h"
 
 #include <QKeyEvent>
 #include <QUrl>
@@ -23,7 +24,7 @@ constexpr double restMilliseconds = 250;
 DeviceDriver::DeviceDriver(DeviceOptions options)
     : m_clock(options.epochMilliseconds)
     , m_device({options.dataFolder ? *options.dataFolder : m_temporaryFolder.emplace().path(), options.languageCode,
-                std::make_unique<ScriptedSocial>()})
+                std::make_unique<ScriptedSocial>(), std::make_unique<HeldClipboard>()})
     , m_stage(std::make_shared<Stage>(options.screen))
     , m_surface(*m_stage)
 {

@@ -35,6 +35,8 @@ public:
     StageSurface& surface() { return m_surface; }
     const QString& dataFolder() const { return m_device.dataFolder(); }
     ScriptedSocial& social() const { return static_cast<ScriptedSocial&>(m_device.social()); }
+    /// The device's own, so that no other program on the display comes between a copy and a paste.
+    Clipboard& clipboard() const { return m_device.clipboard(); }
 
     /// Lets time pass frame by frame, and settles between the frames.
     void advance(double milliseconds);

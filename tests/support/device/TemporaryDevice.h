@@ -2,6 +2,7 @@
 
 #include "platform/device/Device.h"
 #include "platform/events/Lifetime.h"
+#include "support/device/HeldClipboard.h"
 #include "support/device/ScriptedSocial.h"
 
 #include <QTemporaryDir>
@@ -32,7 +33,8 @@ public:
 private:
     void switchOn()
     {
-        m_device.emplace(Device::Setup{dataFolder(), m_languageCode, std::make_unique<ScriptedSocial>()});
+        m_device.emplace(Device::Setup{dataFolder(), m_languageCode, std::make_unique<ScriptedSocial>(),
+                                       std::make_unique<HeldClipboard>()});
     }
 
     QTemporaryDir m_folder;

@@ -2,6 +2,7 @@
 
 #include "common/ui/LetterOutline.h"
 #include "games/dozudazodUruzez/board/rules/TableCell.h"
+#include "games/dozudazodUruzez/keyboard/KeyLayout.h"
 #include "platform/gpu/RenderTexture.h"
 #include "platform/gpu/TextureStorage.h"
 #include "platform/overlay/Clip.h"
@@ -34,6 +35,10 @@ constexpr QPointF letterCentre(70, 78);
 
 /// Processor time for readying letters in a frame.
 constexpr std::chrono::microseconds preparingTimePerFrame{2000};
+/// What letters that may never be typed may take of the GPU's memory: the keyboard's letters in pen and pencil take
+/// 0.14 MB on a 21 x 21 board and 2 MB on a 5 x 5, whose squares have eighteen times as many pixels.
+constexpr std::int64_t bytesForGuesses = 2'000'000;
+constexpr int bytesPerPixel = 4;
 
 constexpr int numberSize = 44;
 constexpr QPointF numberBaseline(9.5, 42);
@@ -74,6 +79,7 @@ CellPainter::CellPainter(double pixelsPerSquare)
     , m_faultBox(stampOf(Clip("language/faultbox_mc"), wholeSquare))
     , m_hintStar(stampOf(Clip("basics/hintstar_mc"), starPlace))
     , m_circle(stampOf(circleOutline()))
+    , m_bytesForGuesses(bytesForGuesses)
 {
     m_eraser.setBlendMode(BlendMode::Erase);
 }
@@ -104,31 +110,73 @@ void CellPainter::drawMarks(const TableCell& cell, RenderTexture& target, const 
 
 void CellPainter::prepareLetters(std::span<const TableCell> cells)
 {
+    m_likelyLetters.clear();
     for (const TableCell& cell : cells) {
         const QChar letter = cell.solutionCharacter().value_or(QChar());
-        if (letter.isLetter() && !m_penLetters.contains(letter) && !m_lettersToPrepare.contains(letter))
-            m_lettersToPrepare += letter;
+        if (letter.isLetter() && !m_likelyLetters.contains(letter))
+            m_likelyLetters += letter;
     }
-    if (!m_lettersToPrepare.isEmpty() && !m_preparing.isActive())
-        m_preparing = Frames::onEvery([this] { prepareSomeLetters(); }, Frames::Phase::Drawing);
+    const bool hasSolution = !m_likelyLetters.isEmpty();
+    if (!hasSolution)
+        m_likelyLetters = keyLayout::letters(keyLayout::Arrangement::Qwerty);
+    prepare(m_likelyLetters, {.isPencil = false, .isGuess = !hasSolution});
+}
+
+void CellPainter::prepare(const QString& letters, LetterToPrepare style)
+{
+    std::vector<LetterToPrepare> wanted;
+    for (const QChar letter : letters) {
+        style.letter = letter;
+        if (!isPrepared(style))
+            wanted.push_back(style);
+    }
+    // The queue is worked from its end.
+    m_lettersToPrepare.insert(m_lettersToPrepare.begin(), wanted.rbegin(), wanted.rend());
+    if (m_lettersToPrepare.empty() || m_preparing.isActive())
+        return;
+    // The frame that asks, such as one that shows a typed letter, keeps its time to itself.
+    m_preparing = Frames::onEvery(
+        [this, isFirstFrame = true]() mutable {
+            if (!std::exchange(isFirstFrame, false))
+                prepareSomeLetters();
+        },
+        Frames::Phase::Drawing);
+}
+
+bool CellPainter::isPrepared(const LetterToPrepare& letter) const
+{
+    const auto same = [&letter](const LetterToPrepare& other) {
+        return other.letter == letter.letter && other.isPencil == letter.isPencil;
+    };
+    return (letter.isPencil ? m_pencilLetters : m_penLetters).contains(letter.letter) ||
+           std::ranges::any_of(m_lettersToPrepare, same);
 }
 
 void CellPainter::prepareSomeLetters()
 {
     const auto start = threadTime();
-    while (!m_lettersToPrepare.isEmpty() && threadTime() - start < preparingTimePerFrame) {
-        const Stamp& stamp = letterStamp(m_lettersToPrepare.back(), false);
-        m_lettersToPrepare.chop(1);
+    while (!m_lettersToPrepare.empty() && threadTime() - start < preparingTimePerFrame) {
+        const LetterToPrepare next = m_lettersToPrepare.back();
+        m_lettersToPrepare.pop_back();
+        if (next.isGuess && m_bytesForGuesses <= 0)
+            continue;
+        const Stamp& stamp = letterStamp(next.letter, next.isPencil);
+        TextureStorage& storage = stamp.image->texture()->storage();
+        if (next.isGuess)
+            m_bytesForGuesses -= std::int64_t{bytesPerPixel} * storage.size().width() * storage.size().height();
         // Handing the picture to the GPU costs more than drawing it.
-        stamp.image->texture()->storage().bindForSampling(true);
+        storage.bindForSampling(true);
     }
-    if (m_lettersToPrepare.isEmpty())
+    if (m_lettersToPrepare.empty())
         m_preparing.reset();
 }
 
 const CellPainter::Stamp& CellPainter::letterStamp(const TableCell& cell)
 {
     const bool isPencil = cell.showsPencil();
+    // Most players never write in pencil; one who does goes on.
+    if (isPencil && m_pencilLetters.empty())
+        prepare(m_likelyLetters, {.isPencil = true, .isGuess = true});
     return letterStamp(isPencil ? cell.tempChar() : cell.character(), isPencil);
 }
 

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <span>
+#include <vector>
 
 namespace dozu {
 
@@ -31,8 +32,10 @@ public:
     /// Draws the cell's circle and, if `withNumber`, its clue number.
     void drawMarks(const TableCell& cell, RenderTexture& target, const QRectF& square, bool withNumber);
 
-    /// Readies the pen letters of the cells' solutions, a few in each frame to come, so that the first of each letter
-    /// that is typed is drawn as quickly as the next.
+    /// Readies the letters that the player is likely to type, a few in each frame to come, so that the first of each
+    /// letter that is typed is drawn as quickly as the next: the pen letters of the cells' solutions, or of the
+    /// keyboard's keys where the cells carry none, and once a pencil letter is drawn, the same in pencil. Letters that
+    /// may never be typed stay within a budget of memory.
     void prepareLetters(std::span<const TableCell> cells);
 
 private:
@@ -42,8 +45,17 @@ private:
         QPoint offset;
     };
 
+    struct LetterToPrepare {
+        QChar letter;
+        bool isPencil = false;
+        /// Whether the player may never type it.
+        bool isGuess = false;
+    };
+
     const Stamp& letterStamp(const TableCell& cell);
     const Stamp& letterStamp(QChar letter, bool isPencil);
+    void prepare(const QString& letters, LetterToPrepare style);
+    bool isPrepared(const LetterToPrepare& letter) const;
     void prepareSomeLetters();
     const Stamp& digitStamp(QChar digit);
     Stamp stampOf(const QPainterPath& outline, double opacity = 1) const;
@@ -60,7 +72,9 @@ private:
     std::map<QChar, Stamp> m_penLetters;
     std::map<QChar, Stamp> m_pencilLetters;
     std::map<QChar, Stamp> m_digits;
-    QString m_lettersToPrepare;
+    QString m_likelyLetters;
+    std::vector<LetterToPrepare> m_lettersToPrepare;
+    std::int64_t m_bytesForGuesses;
     Subscription m_preparing;
 };
 

@@ -38,6 +38,8 @@ public:
     /// Draws the number and the text, for which construction only makes room.
     void drawClue();
     bool isPainted() const { return m_isPainted; }
+    /// For pages that have come back empty.
+    void forgetPainting() { m_isPainted = false; }
     /// Draws a square of the grid that lies in the answer.
     void reverseInput(const TableCell& cell, CellPainter& painter);
 

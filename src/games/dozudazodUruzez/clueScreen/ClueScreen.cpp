@@ -12,6 +12,7 @@
 #include "games/dozudazodUruzez/keyboard/VirtualKeyboard.h"
 #include "games/dozudazodUruzez/shell/AppShell.h"
 #include "games/dozudazodUruzez/tools/ToolPanel.h"
+#include "platform/display/Stage.h"
 #include "platform/gpu/GpuLayer.h"
 #include "platform/time/Frames.h"
 #include "platform/time/ThreadTime.h"
@@ -97,13 +98,15 @@ ClueScreen::ClueScreen(DozudazodUruzez& sc, WordList wordsH, WordList wordsV)
         createClueElements();
         reinit();
     });
+    m_subscriptions += AppShell::myStage().deactivated.listen([this] { giveBackPages(); });
+    m_subscriptions += AppShell::myStage().activated.listen([this] { paintAgain(); });
 }
 
 ClueScreen::~ClueScreen() = default;
 
 void ClueScreen::createClueElements()
 {
-    CluePages pages(m_textureScale);
+    CluePages pages(m_textureScale, m_pages);
     m_emptySquares = ClueElement::allocateEmptySquares(pages);
     double y = 0;
     const auto addRows = [&](const WordList& words) {
@@ -155,10 +158,31 @@ void ClueScreen::dropRows()
         row->removeFromParent();
 }
 
+void ClueScreen::giveBackPages()
+{
+    m_isInBackground = true;
+    m_painting.reset();
+    for (const auto& page : m_pages)
+        page->release();
+    for (const auto& row : m_clueElements)
+        row->forgetPainting();
+    m_rowsToPaint = m_clueElements.size();
+    m_nextToPaint = 0;
+}
+
+void ClueScreen::paintAgain()
+{
+    m_isInBackground = false;
+    if (stage())
+        paintShownRows();
+    if (m_hasBeenShown)
+        startPaintingTheRest();
+}
+
 void ClueScreen::startPaintingTheRest()
 {
     // The drawing phase comes once in each frame that is shown, however late the clock is.
-    if (!isPainted() && !m_painting.isActive())
+    if (!isPainted() && !m_painting.isActive() && !m_isInBackground)
         m_painting = Frames::onEvery([this] { paintSomeRows(); }, Frames::Phase::Drawing);
 }
 
@@ -171,6 +195,8 @@ void ClueScreen::paintSomeRows()
 
 void ClueScreen::paintShownRows()
 {
+    if (m_isInBackground)
+        return;
     for (const auto& row : m_shownRows)
         paintRow(*row);
 }
@@ -205,6 +231,7 @@ void ClueScreen::disposeAll()
     m_wordsH.clear();
     m_wordsV.clear();
     dropRows();
+    m_pages.clear();
 }
 
 std::span<ClueElement* const> ClueScreen::rowsAt(QPoint square) const

@@ -22,7 +22,8 @@ class TableCell;
 /// The portrait alternative to the board: a scrolling list of all clues, each with the squares of its answer. The
 /// boards keep it current whether it is shown or not. Its large textures are painted only once it is shown: the rows in
 /// view at once, the others a little in every frame after, and rows that come into view before their turn at once.
-/// A game in which it is never shown paints nothing.
+/// A game in which it is never shown paints nothing. While the app is in the background its pages give their memory
+/// back, and it paints them again on the way back.
 class ClueScreen : public Sprite {
 public:
     using Rows = std::vector<std::shared_ptr<ClueElement>>;
@@ -63,6 +64,8 @@ private:
     void createClueElements();
     void addRow(std::shared_ptr<ClueElement> row, double y);
     void dropRows();
+    void giveBackPages();
+    void paintAgain();
     void startPaintingTheRest();
     void paintSomeRows();
     void paintShownRows();
@@ -93,6 +96,7 @@ private:
     std::shared_ptr<ClueScrollIndicator> m_scrollerV;
     std::shared_ptr<ClueBands> m_bands;
 
+    CluePages::Pages m_pages;
     Rows m_clueElements;
     CluePages::Region m_emptySquares;
     std::size_t m_rowsToPaint = 0;
@@ -101,6 +105,7 @@ private:
     Subscription m_painting;
     /// Rows are painted in the background only in a game in which the overview has been on the screen.
     bool m_hasBeenShown = false;
+    bool m_isInBackground = false;
     std::map<std::pair<int, int>, std::vector<ClueElement*>> m_grid2Element;
     std::vector<std::unique_ptr<TapGesture>> m_rowTaps;
     std::span<const std::shared_ptr<ClueElement>> m_shownRows;

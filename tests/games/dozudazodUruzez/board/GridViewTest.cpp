@@ -23,10 +23,11 @@ protected:
         m_root->setScale(ScreenMetrics::newScale);
     }
 
-    void show(const QStringList& rows, GridPicture::Style style = {.clueNumbers = false})
+    void show(const QStringList& rows, GridPicture::Style style = {.clueNumbers = false},
+              const sample::XmlOptions& options = {})
     {
         m_root->removeChildren();
-        m_grid = std::make_unique<Grid>(decodeXML(sample::puzzleXml(rows)));
+        m_grid = std::make_unique<Grid>(decodeXML(sample::puzzleXml(rows, options)));
         m_view = m_root->add<GridView>(*m_grid, style, [] { return Viewport::Room{ScreenMetrics::bordersP}; });
         m_view->enter(true);
         m_frames = m_view->onFrame([this] { m_view->step(); });
@@ -112,6 +113,36 @@ TEST_F(GridViewTest, DrawsGivenLettersAndErasesWithoutATrace)
         cell.setCharacter(letter);
         m_view->picture().redrawChar(cell);
         EXPECT_EQ(m_device.screenshot() == before, letter == TableCell::blank);
+    }
+}
+
+TEST_F(GridViewTest, ReadiesTheLettersThatMayBeTypedInPenAndPencilAlsoWithoutTheSolution)
+{
+    for (const bool withSolution : {true, false}) {
+        SCOPED_TRACE(withSolution ? "with the solution" : "without the solution");
+        show(sample::gridOfSide(21), {.clueNumbers = false}, {.withSolution = withSolution});
+        // Letters of the answers, and without the solution any letters of the keyboard.
+        const QString letters =
+            withSolution ? QString(*m_grid->at({1, 0}).solutionCharacter()) + *m_grid->at({0, 1}).solutionCharacter()
+                         : "QZ";
+        ASSERT_NE(letters[0], letters[1]);
+        const auto write = [this](QPoint square, QChar letter, bool isPencil) {
+            TableCell& cell = m_grid->at(square);
+            isPencil ? cell.setTempChar(letter) : cell.setCharacter(letter);
+            m_view->picture().redrawChar(cell);
+        };
+        m_device.advance(1000);
+        int textures = Texture::liveCount();
+        write({0, 0}, letters[0], false);
+        write({2, 0}, letters[1], false);
+        EXPECT_EQ(Texture::liveCount(), textures) << "the pen letters were made as they were typed";
+
+        // The first pencil letter readies the others.
+        write({3, 0}, letters[0], true);
+        m_device.advance(1000);
+        textures = Texture::liveCount();
+        write({4, 0}, letters[1], true);
+        EXPECT_EQ(Texture::liveCount(), textures) << "the second pencil letter was made as it was typed";
     }
 }
 

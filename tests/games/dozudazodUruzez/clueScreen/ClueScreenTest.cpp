@@ -4,7 +4,9 @@
 #include "games/dozudazodUruzez/board/rules/Grid.h"
 #include "games/dozudazodUruzez/clueScreen/ClueBands.h"
 #include "games/dozudazodUruzez/metrics/ScreenMetrics.h"
+#include "platform/display/Image.h"
 #include "platform/gpu/RenderTexture.h"
+#include "platform/gpu/TextureStorage.h"
 #include "support/app/ClueViews.h"
 #include "support/app/Solver.h"
 
@@ -35,6 +37,44 @@ protected:
                 darkPixels += qGray(square.pixel(x, y)) < 60 ? 1 : 0;
         }
         return darkPixels > 50 && darkPixels < square.width() * square.height() / 2;
+    }
+
+    /// Whether light ink shows in the clue picture of a row.
+    bool showsText(const ClueElement& row)
+    {
+        const QRectF clue(row.localToGlobal({0, 0}), row.localToGlobal({row.width(), row.squareRect(0).top()}));
+        const QImage picture = app.screenshot().copy(clue.toRect());
+        int lightPixels = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                lightPixels += qGray(picture.pixel(x, y)) > 200 ? 1 : 0;
+        }
+        return lightPixels > 50;
+    }
+
+    /// The pictures of a row, each a region of one of the overview's pages.
+    static std::vector<TexturePtr> regionsOf(const Sprite& row)
+    {
+        std::vector<TexturePtr> regions;
+        for (const auto& child : row.children()) {
+            if (const auto* image = dynamic_cast<const Image*>(child.get()))
+                regions.push_back(image->texture());
+            else if (const auto* sprite = dynamic_cast<const Sprite*>(child.get()))
+                std::ranges::copy(regionsOf(*sprite), std::back_inserter(regions));
+        }
+        return regions;
+    }
+
+    static std::vector<QImage> pixelsOf(const std::vector<TexturePtr>& textures)
+    {
+        std::vector<QImage> pixels;
+        for (const TexturePtr& texture : textures) {
+            Image picture(texture);
+            RenderTexture target(texture->width(), texture->height(), {.scale = texture->scale()});
+            target.draw(picture, {});
+            pixels.push_back(target.toImage());
+        }
+        return pixels;
     }
 
     static double bottomOf(const DisplayObject& object) { return object.bounds().bottom(); }
@@ -120,6 +160,66 @@ TEST_F(ClueScreenTest, ShowsNothingOfTheLastGameOnThePagesThatItLeft)
     views.rest();
     for (int position = 0; position < 3; ++position)
         EXPECT_FALSE(showsLetter("1a", position)) << position;
+}
+
+TEST_F(ClueScreenTest, GivesItsPagesBackInTheBackgroundAndPaintsThemAgainOnTheWayBack)
+{
+    for (const bool losesContext : {false, true}) {
+        SCOPED_TRACE(losesContext ? "with a loss of the context" : "without a loss of the context");
+        play({"CAT", "..O", "..P"});
+        solver.openKeyboard();
+        views.tap(views.overviewSquare("1a", 0).center());
+        solver.tapKeys("CAT");
+        views.rest();
+        const QSize page = regionsOf(views.overviewRow("1a")).front()->storage().size();
+        const std::int64_t pageBytes = std::int64_t{2} * page.width() * page.height();
+        const auto shown = Texture::heldBytes();
+
+        app.deactivate();
+        if (losesContext)
+            app.loseContext();
+        views.rest();
+        EXPECT_LE(Texture::heldBytes(), shown - pageBytes);
+
+        app.activate();
+        views.rest();
+        for (int position = 0; position < 3; ++position)
+            EXPECT_TRUE(showsLetter("1a", position)) << position;
+        EXPECT_TRUE(showsLetter("2d", 0));
+        EXPECT_TRUE(showsText(views.overviewRow("2d")));
+        app.controller().showListScreen();
+        app.settle();
+    }
+}
+
+TEST_F(ClueScreenTest, GivesItsPagesBackWhenTheGameIsLeftButNoneOfWhichARegionIsStillHeld)
+{
+    play({"CAT", "..O", "..P"});
+    std::vector<std::weak_ptr<TextureStorage>> pages;
+    for (const auto& row : views.overview().clueElements()) {
+        for (const TexturePtr& region : regionsOf(*row))
+            pages.push_back(region->storage().weak_from_this());
+    }
+    app.controller().showListScreen();
+    views.rest();
+    EXPECT_TRUE(std::ranges::all_of(pages, &std::weak_ptr<TextureStorage>::expired));
+
+    // What a region of a page shows stays as it was, also while the next games are played.
+    play({"CAT", "..O", "..P"});
+    solver.openKeyboard();
+    views.tap(views.overviewSquare("1a", 0).center());
+    solver.tapKeys("CAT");
+    views.rest();
+    const std::vector<TexturePtr> kept = regionsOf(views.overviewRow("1a"));
+    const std::vector<QImage> shown = pixelsOf(kept);
+    app.controller().showListScreen();
+    views.rest();
+    play({"DOG", "..W", "..L"}, "Second");
+    solver.openKeyboard();
+    views.tap(views.overviewSquare("1a", 0).center());
+    solver.tapKeys("DOG");
+    views.rest();
+    EXPECT_TRUE(pixelsOf(kept) == shown);
 }
 
 TEST_F(ClueScreenTest, PaintsARowAtOnceWhenItIsScrolledIntoViewBeforeItsTurn)

@@ -19,6 +19,8 @@ public:
     double height() const override { return m_box->height(); }
 
     bool isOpen() const { return parent() != nullptr; }
+    /// Whether one of its buttons has been chosen in this showing; it is then on its way out.
+    bool isAnswered() const { return m_progress != Progress::Asking; }
 
     /// Gives the keys to the field that the user writes into, where the dialog has one.
     virtual void focusInput() {}

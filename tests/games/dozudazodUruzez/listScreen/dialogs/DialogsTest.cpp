@@ -1,9 +1,11 @@
 #include "games/dozudazodUruzez/backend/BackendHandler.h"
 #include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
 #include "games/dozudazodUruzez/board/SearchTable.h"
+#include "games/dozudazodUruzez/board/rules/Grid.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/ImportDialog.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/LoadPuzzle.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/NoServerDialog.h"
+#include "games/dozudazodUruzez/listScreen/dialogs/NotesDialog.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/PrizedrawDialog.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/RatingDialog.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/StoreRatingDialog.h"
@@ -26,6 +28,7 @@ namespace {
 using testing::ElementsAre;
 using testing::SizeIs;
 
+constexpr double withCirclesAndNotes = 103;
 constexpr double fiveByFive = 105;
 constexpr double prizePuzzle = 108;
 constexpr double fadeTime = 200;
@@ -48,6 +51,7 @@ void enter(AppDriver& app, int fieldIndex, const QString& text)
     app.type(text);
 }
 
+/// Fills every square, with its solution where the puzzle carries one, so that the game ends.
 void fillGrid(AppDriver& app)
 {
     SearchTable& board = *app.controller().searchTable();
@@ -55,8 +59,10 @@ void fillGrid(AppDriver& app)
     for (int y = 0; y < document.puzzleHeight; ++y) {
         for (int x = 0; x < document.puzzleWidth; ++x) {
             board.select({x, y});
-            if (board.selectedCell() == QPoint(x, y))
-                board.charInput("E");
+            if (board.selectedCell() != QPoint(x, y))
+                continue;
+            const QChar solution = board.theGrid().at({x, y}).solutionCharacter().value_or(u'E');
+            board.charInput(document.solutionIncluded ? QString(solution) : "E");
         }
     }
 }
@@ -114,6 +120,25 @@ TEST(Dialogs, TheNameDialogOutlastsOthersAndWantsFiveCharacters)
     EXPECT_EQ(app.find<LoadPuzzle>(), nullptr);
     EXPECT_EQ(options().userName(), "Zoë B");
     EXPECT_EQ(options().userID(), options().userIDTemp());
+}
+
+/// At a first start the settings load asks for the name whenever its answer comes, also while an offer is up.
+TEST(Dialogs, AnOfferWaitsForTheNameUnlessItHasBeenDeclined)
+{
+    for (const bool isDeclined : {false, true}) {
+        SCOPED_TRACE(isDeclined ? "declined" : "unanswered");
+        AppDriver app;
+        openAFile(app);
+        if (isDeclined)
+            app.tap(*app.find("CANCEL"));
+        app.controller().showUserDialog();
+        app.advance(fadeTime);
+        EXPECT_THAT(app.findAll<Dialog>(), ElementsAre(app.find<LoadPuzzle>()));
+
+        app.type("Ada Solver\n");
+        app.advance(fadeTime);
+        EXPECT_EQ(app.find<ImportDialog>() != nullptr, !isDeclined);
+    }
 }
 
 TEST(Dialogs, TheStorePromptComesUntilItIsAnswered)
@@ -309,10 +334,11 @@ TEST_F(PrizeDraw, TheRatingFollowsTheServerDialogOfAFailedEntry)
     EXPECT_THAT(app.findAll<Dialog>(), ElementsAre(app.find<RatingDialog>()));
 }
 
-/// A dialog that holds what the user is entering, with a way to put something into it.
+/// A dialog that holds the user, with a way to open it and put something into it, and the button that ends it.
 struct InputDialog {
     const char* name;
     std::function<void(AppDriver&)> open;
+    const char* close = "CANCEL";
 };
 
 /// What arrives from outside, and the answer that ends its dialog.
@@ -353,6 +379,8 @@ TEST_P(AnInputDialog, OutlastsWhatArrivesFromOutsideWhichShowsAfterIt)
              app.advance(fadeTime);
              enter(app, 0, "birds");
          }},
+        // The notes show at a puzzle's first play only, so they would not come again.
+        {"notes", [](AppDriver& app) { app.play(app.download(withCirclesAndNotes)); }, "OKAY"},
     };
     const Arrival& arrival = GetParam();
     AppDriver app;
@@ -365,7 +393,7 @@ TEST_P(AnInputDialog, OutlastsWhatArrivesFromOutsideWhichShowsAfterIt)
         if (const auto fields = app.findAll<FramedInput>(); !fields.empty())
             EXPECT_EQ(fields.front()->text(), "birds");
 
-        app.choose("CANCEL");
+        app.choose(input.close);
         app.advance(fadeTime);
         EXPECT_TRUE(arrival.isShown(app));
         app.choose(arrival.answer);
@@ -395,6 +423,78 @@ TEST(Dialogs, TheNameFieldHasTheKeysAgainOnceADialogOverItHasGone)
     app.type("elace\n");
     EXPECT_EQ(options().userName(), "Ada Lovelace");
 }
+
+/// A dialog that opens as a game starts or ends, and the way to it from the tap on the puzzle's row.
+struct GameMoment {
+    const char* name;
+    Screen screen;
+    double puzzle;
+    const char* row;
+    std::function<void(AppDriver&)> reach;
+    std::function<bool(AppDriver&)> isShown;
+};
+
+void PrintTo(const GameMoment& moment, std::ostream* out)
+{
+    *out << moment.name;
+}
+
+void finishGame(AppDriver& app)
+{
+    if (app.shows("OKAY"))
+        app.choose("OKAY");
+    fillGrid(app);
+    app.advance(fadeTime);
+    if (app.shows("OK"))
+        app.choose("OK");
+}
+
+class AGameMoment : public testing::TestWithParam<GameMoment> {};
+
+/// Reached as the real app reaches it: from a tap on the row, through the wait screen, drawn at every frame.
+TEST_P(AGameMoment, BringsItsDialogOverADimmedScreen)
+{
+    constexpr double longAfter = 1000;
+    constexpr double dimmedAlpha = 0.8;
+    const double dimmedShare = 1 - dimmedAlpha * Dimmer::standardOpacity;
+    const GameMoment& moment = GetParam();
+    AppDriver app({.screen = moment.screen});
+    app.download(moment.puzzle);
+    app.advance(fadeTime);
+    app.surface().setDrawsEveryFrame(true);
+    app.choose(moment.row);
+    app.waitForGame();
+    moment.reach(app);
+    app.advance(longAfter);
+
+    const Dimmer* dimmer = app.find<Dimmer>();
+    ASSERT_TRUE(moment.isShown(app));
+    ASSERT_NE(dimmer, nullptr);
+    EXPECT_EQ(dimmer->parent()->children().back().get(), dimmer);
+    EXPECT_NEAR(dimmer->alpha(), dimmedAlpha, 1e-9);
+    if (!app.find<NotesDialog>())
+        return;
+    // A white square of the top row, beside the notes.
+    const QRectF square = app.controller().searchTable()->squareOnStage({0, 0});
+    const QPoint blank = (square.center() + QPointF(0, square.height() / 4)).toPoint();
+    const int dimmed = qGray(app.screenshot().pixel(blank));
+    app.choose("OKAY");
+    app.advance(longAfter);
+    const int white = qGray(app.screenshot().pixel(blank));
+    EXPECT_GT(white, 200);
+    EXPECT_NEAR(dimmed, white * dimmedShare, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, AGameMoment,
+                         testing::Values(GameMoment{"NotesOnAPhone", phoneScreen, withCirclesAndNotes,
+                                                    "Between the Covers", [](AppDriver&) {}, isOnTop<NotesDialog>},
+                                         GameMoment{"NotesOnATablet", tabletScreen, withCirclesAndNotes,
+                                                    "Between the Covers", [](AppDriver&) {}, isOnTop<NotesDialog>},
+                                         GameMoment{"RatingAfterTheResults", phoneScreen, fiveByFive, "Five by Five",
+                                                    finishGame, isOnTop<RatingDialog>},
+                                         GameMoment{"PrizeDraw", phoneScreen, prizePuzzle, "The Prize Puzzle",
+                                                    finishGame, isOnTop<PrizedrawDialog>}),
+                         [](const auto& info) { return info.param.name; });
 
 /// Notes far taller than their window.
 const DisplayObject& showLongNotes(AppDriver& app)
