@@ -75,6 +75,7 @@ private:
     std::vector<Forgotten> forgetSomePuzzles();
     void startAgain();
     int countStored(const std::vector<Forgotten>& puzzles);
+    QString requestedPaths() const;
 
     int below(int bound);
     double between(double least, double most);
