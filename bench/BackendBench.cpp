@@ -2,13 +2,11 @@
 #include "LargestReplies.h"
 #include "games/dozudazodUruzez/backend/DownloadQueue.h"
 #include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
+#include "support/device/TurnTimer.h"
 #include "support/stores/BackendDriver.h"
 #include "support/stores/LongLists.h"
 
-#include <QCoreApplication>
-
 #include <chrono>
-#include <thread>
 
 namespace dozu {
 namespace {
@@ -16,13 +14,11 @@ namespace {
 /// Turns the event loop until it has settled and gives its longest turn. Waiting is kept out of the turns.
 double longestTurnUntilSettled()
 {
-    constexpr std::chrono::microseconds pause{100};
-    double longest = 0;
-    while (!EventLoop::isSettled()) {
-        longest = std::max(longest, bench::wallMilliseconds([] { QCoreApplication::processEvents(); }));
-        std::this_thread::sleep_for(pause);
-    }
-    return longest;
+    constexpr std::chrono::minutes patience{1};
+    TurnTimer turns;
+    if (!turns.runUntil(EventLoop::isSettled, patience))
+        throw std::runtime_error("The event loop does not settle");
+    return turns.takeLongest().wall;
 }
 
 /// Has the server answer with the largest replies that the client lets through, both of tiny fields and of valid

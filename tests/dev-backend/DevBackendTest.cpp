@@ -40,14 +40,25 @@ protected:
     /// The English catalogue, with filters that let everything pass except for the given one.
     std::vector<double> catalogue(const char* filter, const QString& value)
     {
-        const auto request = BackendRequest(endpoint::catalogue)
-                                 .add("language", "EN")
-                                 .add("stampEnd", Clock::now())
-                                 .add("unratedPuzzles", "1")
-                                 .add("types", "1ü1ü1")
-                                 .add("difficulties", "1ü1ü1ü1ü1ü1ü1ü1")
-                                 .add(filter, value);
-        return reply::decodeCatalogue(post(request).body).ids;
+        return reply::decodeCatalogue(post(catalogueRequest().add(filter, value)).body).ids;
+    }
+
+    static BackendRequest catalogueRequest()
+    {
+        return BackendRequest(endpoint::catalogue)
+            .add("language", "EN")
+            .add("stampEnd", Clock::now())
+            .add("unratedPuzzles", "1")
+            .add("types", "1ü1ü1")
+            .add("difficulties", "1ü1ü1ü1ü1ü1ü1ü1");
+    }
+
+    /// The value under `key` as it came, still encoded.
+    static QByteArray rawValue(const QByteArray& body, const QByteArray& key)
+    {
+        const qsizetype start = body.indexOf('&' + key + '=') + key.size() + 2;
+        const qsizetype end = body.indexOf('&', start);
+        return body.mid(start, end < 0 ? -1 : end - start);
     }
 };
 
@@ -105,6 +116,92 @@ TEST_F(DevBackendTest, DripsAReplyUntilItRecovers)
     EXPECT_LT(sinceRecovery.elapsed(), somePauses.count());
     EXPECT_EQ(FormReply(answer->body).unescaped("cat"), "4");
     EXPECT_TRUE(EventLoop::runUntil([&] { return server.drippingReplies().empty(); }));
+}
+
+TEST_F(DevBackendTest, ThrottlesAReplyToASteadyRate)
+{
+    const auto batch = BackendRequest(endpoint::puzzles).add("language", "EN").add("puzzlesIds", "101ü102ü103ü104");
+    const QByteArray trueBody = post(batch).body;
+    const auto bytesPerSecond = static_cast<int>(trueBody.size() * 2);
+    server.throttle(endpoint::puzzles, bytesPerSecond, 1);
+    QElapsedTimer took;
+    took.start();
+    const QByteArray throttled = post(batch).body;
+    EXPECT_EQ(throttled.size(), trueBody.size());
+    EXPECT_EQ(rawValue(throttled, "puzzle3xml"), rawValue(trueBody, "puzzle3xml"));
+    EXPECT_GT(took.elapsed(), 400) << "half a second at that rate";
+    EXPECT_LT(took.elapsed(), 2000);
+    EXPECT_TRUE(EventLoop::runUntil([&] { return server.drippingReplies().empty(); }));
+}
+
+/// Without a length, the client cannot tell a reply that the connection's end cut short from a whole one.
+TEST_F(DevBackendTest, CutsABatchInsideItsMiddlePuzzleAndACatalogueAfterSomeIds)
+{
+    const auto batch = BackendRequest(endpoint::puzzles).add("language", "EN").add("puzzlesIds", "101ü102ü103ü104");
+    const QByteArray wholeBatch = post(batch).body;
+    server.cutShort(endpoint::puzzles, 1);
+    const HttpReply cutBatch = post(batch);
+    ASSERT_FALSE(cutBatch.error);
+    EXPECT_TRUE(FormReply(cutBatch.body).has("provider1languages"));
+    EXPECT_EQ(cutBatch.body.mid(cutBatch.body.lastIndexOf('&') + 1, 11), "puzzle2xml=") << "in the middle puzzle";
+    const QByteArray cutXml = rawValue(cutBatch.body, "puzzle2xml");
+    EXPECT_THAT(cutXml.size(), testing::AllOf(testing::Gt(0), testing::Lt(rawValue(wholeBatch, "puzzle2xml").size())));
+    EXPECT_TRUE(rawValue(wholeBatch, "puzzle2xml").startsWith(cutXml));
+
+    const BackendRequest request = catalogueRequest();
+    const QByteArray wholeCatalogue = post(request).body;
+    server.cutShort(endpoint::catalogue, 1);
+    const HttpReply cutCatalogue = post(request);
+    ASSERT_FALSE(cutCatalogue.error);
+    EXPECT_TRUE(wholeCatalogue.startsWith(cutCatalogue.body + '&')) << "after whole fields";
+    const FormReply ids(cutCatalogue.body);
+    EXPECT_EQ(ids.text("puzzlesFoundNo"), FormReply(wholeCatalogue).text("puzzlesFoundNo"));
+    EXPECT_TRUE(ids.has("p0uzzle"));
+    EXPECT_FALSE(ids.has(QString("p%1uzzle").arg(ids.text("puzzlesFoundNo").toInt() / 2)));
+    EXPECT_EQ(post(request).body, wholeCatalogue) << "once only";
+}
+
+TEST_F(DevBackendTest, FloodsListsOfConstructorsAndCommentsWithValidEntriesUpToASize)
+{
+    constexpr qsizetype bytes = 256 << 10;
+    constexpr qsizetype smallEntry = 100;
+    struct List {
+        BackendRequest request;
+        const char* countKey;
+        const char* entryKey;
+        std::function<void()> flood;
+        /// How many entries the app reads, which stops at its limit.
+        std::function<std::size_t(const QByteArray&)> read;
+        int mostRead;
+    };
+    const List lists[] = {
+        {BackendRequest(endpoint::providers), "providersFoundNo", "provider%1id",
+         [&] { server.floodWithConstructors(bytes, 1); },
+         [](const QByteArray& body) { return reply::decodeProviders(body).size(); }, endpoint::entryLimit::providers},
+        {BackendRequest(endpoint::readComments).add("puzzleId", 101), "cant", "comment%1",
+         [&] { server.floodWithComments(bytes, 1); },
+         [](const QByteArray& body) { return reply::decodeComments(body).comments.size(); },
+         endpoint::entryLimit::comments},
+    };
+    for (const auto& [request, countKey, entryKey, flood, read, mostRead] : lists) {
+        SCOPED_TRACE(request.path().toStdString());
+        const FormReply trueList(post(request).body);
+        const int trueCount = trueList.text(countKey).toInt();
+        ASSERT_GT(trueCount, 0);
+        flood();
+        const QByteArray body = post(request).body;
+        EXPECT_LE(body.size(), bytes);
+        EXPECT_GT(body.size(), bytes - 3 * smallEntry);
+        const FormReply flooded(body);
+        const int count = flooded.text(countKey).toInt();
+        EXPECT_GT(count, bytes / smallEntry);
+        EXPECT_TRUE(flooded.has(QString(entryKey).arg(count - 1)));
+        EXPECT_FALSE(flooded.has(QString(entryKey).arg(count)));
+        EXPECT_EQ(read(body), std::min(count, mostRead)) << "each entry valid";
+        const QString firstTrue = QString(entryKey).arg(0);
+        EXPECT_EQ(flooded.text(firstTrue), trueList.text(firstTrue)) << "the true entries first";
+        EXPECT_EQ(FormReply(post(request).body).text(countKey).toInt(), trueCount) << "once only";
+    }
 }
 
 TEST_F(DevBackendTest, FloodsACatalogueWithTinyFieldsAfterTheTrueOnes)

@@ -28,13 +28,14 @@ bool covers(const QString& wanted, const QString& path)
 class DevBackend::Impl {
 public:
     struct Mishap {
-        enum class Kind { Replace, Stall, Drip, Rewrite };
+        enum class Kind { Replace, Stall, Drip, CutShort, Rewrite };
 
         QString path;
         int times = 0;
         Kind kind = Kind::Replace;
         Response response;                                         ///< What replaces the true reply.
         std::function<QByteArray(const QByteArray&)> rewrite = {}; ///< What becomes of the true reply's body.
+        qsizetype dripBytes = 1;                                   ///< How much drips at a time.
     };
 
     explicit Impl(Options options)
@@ -124,7 +125,9 @@ private:
         if (mishap && mishap->kind == Rewrite)
             response.body = mishap->rewrite(response.body);
         if (mishap && mishap->kind == Drip)
-            startDrip(response);
+            startDrip(response, mishap->dripBytes);
+        if (mishap && mishap->kind == CutShort)
+            response.cutAfter = cutPoint(response.body);
         return response;
     }
 
@@ -140,11 +143,12 @@ private:
     }
 
     /// Called with the mutex held.
-    void startDrip(Response& response)
+    void startDrip(Response& response, qsizetype pieceBytes)
     {
         const int number = m_dripsBegun++;
         m_dripping.insert(number);
-        response.betweenBytes = [this, before = m_recoveries] { pauseDrip(before); };
+        response.pieceBytes = pieceBytes;
+        response.betweenPieces = [this, before = m_recoveries] { pauseDrip(before); };
         response.whenDone = [this, number] {
             const std::scoped_lock lock(m_mutex);
             m_dripping.erase(number);
@@ -233,6 +237,13 @@ void DevBackend::drip(const QString& path, int times)
     m_impl->order({path, times, Impl::Mishap::Kind::Drip});
 }
 
+void DevBackend::throttle(const QString& path, int bytesPerSecond, int times)
+{
+    constexpr std::chrono::milliseconds second{1000};
+    const auto pieceBytes = std::max<qsizetype>(1, bytesPerSecond * dripPause / second);
+    m_impl->order({path, times, Impl::Mishap::Kind::Drip, {}, {}, pieceBytes});
+}
+
 std::set<int> DevBackend::drippingReplies() const
 {
     return m_impl->drippingReplies();
@@ -241,6 +252,25 @@ std::set<int> DevBackend::drippingReplies() const
 void DevBackend::flood(const QString& path, int times)
 {
     m_impl->order({path, times, Impl::Mishap::Kind::Rewrite, {}, withTinyFields});
+}
+
+void DevBackend::cutShort(const QString& path, int times)
+{
+    m_impl->order({path, times, Impl::Mishap::Kind::CutShort});
+}
+
+void DevBackend::floodWithConstructors(qsizetype bytes, int times)
+{
+    m_impl->order({"getVeruzizidProviders", times, Impl::Mishap::Kind::Rewrite, {}, [bytes](const QByteArray& reply) {
+                       return withManyConstructors(reply, bytes);
+                   }});
+}
+
+void DevBackend::floodWithComments(qsizetype bytes, int times)
+{
+    m_impl->order({"readComment", times, Impl::Mishap::Kind::Rewrite, {}, [bytes](const QByteArray& reply) {
+                       return withManyComments(reply, bytes);
+                   }});
 }
 
 void DevBackend::sendUnplayable(Unplayable kind, const QString& path, int times)

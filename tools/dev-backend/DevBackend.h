@@ -55,10 +55,21 @@ public:
     /// Sends the replies a byte at a time, a byte every `dripPause` of real time, and the rest at once on `recover`.
     /// As with `stall`, use `runUntil` meanwhile.
     void drip(const QString& path = anyPath, int times = always);
-    /// The replies that drip at present, numbered in the order in which they began from 0.
+    /// Sends the replies steadily at `bytesPerSecond` of real time, a piece every `dripPause`, and the rest at once
+    /// on `recover`. As with `stall`, use `runUntil` meanwhile.
+    void throttle(const QString& path, int bytesPerSecond, int times = always);
+    /// The replies that drip or are throttled at present, numbered in the order in which they began from 0.
     std::set<int> drippingReplies() const;
+    /// Sends the true replies without a length and closes the connection part-way: a batch of puzzles in the XML of
+    /// its middle puzzle, and any other reply at the end of the field that reaches half way, such as a catalogue
+    /// after half of its ids.
+    void cutShort(const QString& path = anyPath, int times = always);
     /// Sends the true replies with a few megabytes of tiny fields after them.
     void flood(const QString& path = anyPath, int times = always);
+    /// Sends the true lists of constructors, or of comments, with small but valid entries after their own until they
+    /// are `bytes` long.
+    void floodWithConstructors(qsizetype bytes, int times = always);
+    void floodWithComments(qsizetype bytes, int times = always);
     /// Sends the true replies with the XML of every puzzle in them made unplayable.
     void sendUnplayable(Unplayable kind, const QString& path = anyPath, int times = always);
 

@@ -10,20 +10,32 @@ namespace {
 
 constexpr const char* contentType = "application/octet-stream";
 
-void drip(httplib::Response& response, const LoopbackServer::Response& answer)
+void sendInPieces(httplib::Response& response, const LoopbackServer::Response& answer)
 {
     const auto body = std::make_shared<std::string>(answer.body.toStdString());
     response.set_content_provider(
         body->size(), contentType,
-        [body, pause = answer.betweenBytes](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+        [body, pause = answer.betweenPieces, piece = static_cast<std::size_t>(answer.pieceBytes)](
+            std::size_t offset, std::size_t, httplib::DataSink& sink) {
             if (offset > 0)
                 pause();
-            return sink.write(body->data() + offset, 1);
+            return sink.write(body->data() + offset, std::min(piece, body->size() - offset));
         },
         [done = answer.whenDone](bool) {
             if (done)
                 done();
         });
+}
+
+/// Without a length, the end of the connection is the end of the reply: the client cannot tell that some is missing.
+void sendCutShort(httplib::Response& response, const LoopbackServer::Response& answer)
+{
+    const auto part = std::make_shared<std::string>(answer.body.left(*answer.cutAfter).toStdString());
+    response.set_content_provider(contentType, [part](std::size_t, httplib::DataSink& sink) {
+        sink.write(part->data(), part->size());
+        sink.done();
+        return true;
+    });
 }
 
 } // namespace
@@ -42,8 +54,10 @@ LoopbackServer::LoopbackServer(int port, Handler handler)
         });
         const Response answer = handler(QString::fromStdString(request.matches[1]), body);
         response.status = static_cast<int>(answer.status);
-        if (answer.betweenBytes && !answer.body.isEmpty())
-            drip(response, answer);
+        if (answer.cutAfter)
+            sendCutShort(response, answer);
+        else if (answer.betweenPieces && !answer.body.isEmpty())
+            sendInPieces(response, answer);
         else
             response.set_content(answer.body.toStdString(), contentType);
     });

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace httplib {
@@ -21,10 +22,13 @@ public:
     struct Response {
         Status status = Status::Ok;
         QByteArray body;
-        /// When set, the body goes out one byte at a time, with this called between the bytes.
-        std::function<void()> betweenBytes = {};
-        /// For a body that goes out byte by byte: called once it has gone, or the connection has broken.
+        /// When set, the body goes out `pieceBytes` at a time, with this called between the pieces.
+        std::function<void()> betweenPieces = {};
+        qsizetype pieceBytes = 1;
+        /// For a body that goes out in pieces: called once it has gone, or the connection has broken.
         std::function<void()> whenDone = {};
+        /// When set, the reply announces no length, and the connection closes once this much of the body has gone.
+        std::optional<qsizetype> cutAfter = {};
     };
 
     /// Called on several threads at once, with the path less its leading "/".

@@ -1,10 +1,13 @@
 #include "dev-backend/SpoiltReplies.h"
 
+#include "dev-backend/FormWriter.h"
 #include "platform/codec/Escape.h"
 
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
+
+#include <functional>
 
 namespace dozu::dev {
 
@@ -73,6 +76,28 @@ QString decoded(const QByteArray& value)
     return unescape(QString::fromUtf8(QByteArray::fromPercentEncoding(value)));
 }
 
+/// The reply with entries that `write` makes after its own, numbered on from its count under `countKey`, which then
+/// counts them too, until the reply is nearly `bytes` long.
+QByteArray withEntries(const QByteArray& reply, const QByteArray& countKey, qsizetype bytes,
+                       const std::function<void(FormWriter& form, int index)>& write)
+{
+    QList<QByteArray> fields = reply.split('&');
+    const auto count =
+        std::ranges::find_if(fields, [&](const QByteArray& field) { return field.startsWith(countKey + '='); });
+    if (count == fields.end())
+        return reply;
+    const int trueCount = count->mid(countKey.size() + 1).toInt();
+    FormWriter form;
+    int index = trueCount;
+    for (qsizetype entryBytes = 0; reply.size() + form.body().size() + 2 * entryBytes < bytes; ++index) {
+        const qsizetype before = form.body().size();
+        write(form, index);
+        entryBytes = form.body().size() - before;
+    }
+    *count = countKey + '=' + QByteArray::number(index);
+    return fields.join('&') + '&' + form.body();
+}
+
 } // namespace
 
 QByteArray withTinyFields(const QByteArray& reply)
@@ -82,6 +107,43 @@ QByteArray withTinyFields(const QByteArray& reply)
     for (int field = 0; flooded.size() < reply.size() + floodBytes; ++field)
         flooded += '&' + QByteArray::number(field, 36) + "=1";
     return flooded;
+}
+
+QByteArray withManyConstructors(const QByteArray& reply, qsizetype bytes)
+{
+    constexpr int firstId = 1'000'000;
+    return withEntries(reply, "providersFoundNo", bytes, [](FormWriter& form, int index) {
+        form.beginEntry("provider", index);
+        form.number("id", firstId + index);
+        form.escaped("denotation", QString("Maker %1").arg(index));
+        form.escaped("languages", "EN");
+    });
+}
+
+QByteArray withManyComments(const QByteArray& reply, qsizetype bytes)
+{
+    constexpr double someTime = 1.7e12;
+    return withEntries(reply, "cant", bytes, [](FormWriter& form, int index) {
+        const QString number = QString::number(index);
+        form.escaped("name" + number, "Ann");
+        form.escaped("comment" + number, "Nice one!");
+        form.number("time" + number, someTime);
+    });
+}
+
+qsizetype cutPoint(const QByteArray& reply)
+{
+    int puzzles = 0;
+    while (reply.contains("puzzle" + QByteArray::number(puzzles) + "id="))
+        ++puzzles;
+    const QByteArray xmlKey = "puzzle" + QByteArray::number(puzzles / 2) + "xml=";
+    if (const qsizetype xml = reply.indexOf(xmlKey); puzzles > 0 && xml >= 0) {
+        const qsizetype valueStart = xml + xmlKey.size();
+        const qsizetype valueEnd = reply.indexOf('&', valueStart);
+        return (valueStart + (valueEnd < 0 ? reply.size() : valueEnd)) / 2;
+    }
+    const qsizetype boundary = reply.lastIndexOf('&', reply.size() / 2);
+    return boundary > 0 ? boundary : reply.size() / 2;
 }
 
 QByteArray withUnplayablePuzzles(const QByteArray& reply, Unplayable kind)

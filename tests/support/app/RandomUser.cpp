@@ -13,22 +13,25 @@
 #include "games/dozudazodUruzez/listScreen/elements/ListElementPuzzles.h"
 #include "games/dozudazodUruzez/results/ResultsDialog.h"
 #include "games/dozudazodUruzez/store/PuzzleHandler.h"
+#include "games/dozudazodUruzez/store/Stores.h"
 #include "games/dozudazodUruzez/texts/TextHandler.h"
 #include "platform/display/Image.h"
 #include "platform/events/EventLoop.h"
 #include "platform/overlay/InputField.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Random.h"
+#include "support/app/DetailLists.h"
 #include "support/app/KeyboardDriver.h"
 #include "support/stores/PuzzleFiles.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <ctime>
+#include <map>
+#include <mutex>
 #include <numeric>
 #include <set>
 #include <typeinfo>
@@ -39,8 +42,24 @@ namespace {
 constexpr double barHeight = 80;
 constexpr double year = 365 * 24 * 3600 * 1000.0;
 constexpr std::array typings{"the", ", ", "a@me.example", "ü&=%'\"", "\n", "1 Grid Lane, Crossington AB1 2CD"};
-/// Longer than the UI thread works on any action under the sanitizers, unless the app stops.
-constexpr qint64 longestActionMilliseconds = 5000;
+/// Longer than any turn of the event loop takes unless the app stands still, which on a device it must never do for
+/// more than 100 ms. Judged by the UI thread's own time, which a machine that others load to the full does not stretch
+/// as it does the real time. The sanitizers make laying out a list several times slower: a tap that lays out the
+/// thousand constructors that the app keeps at most takes up to 700 ms under them, and well within 250 ms without.
+#if __has_feature(address_sanitizer)
+constexpr double longestTurnMilliseconds = 1000;
+#else
+constexpr double longestTurnMilliseconds = 250;
+#endif
+/// Just within the limit on lists, as a flood of valid entries would come.
+constexpr qsizetype floodBytes = endpoint::replyLimit::lists - 4096;
+
+/// Whether the puzzles that a weak link left out must all come later. A puzzle that the user's download filters of
+/// the moment leave out rightly stays away, and telling which do is left to the long runs, which report each case.
+bool isSoaking()
+{
+    return qEnvironmentVariableIsSet("SOAK_ACTIONS");
+}
 
 std::set<double> storedIds(const PuzzleHandler& store)
 {
@@ -50,26 +69,25 @@ std::set<double> storedIds(const PuzzleHandler& store)
     return ids;
 }
 
-/// How long the UI thread has worked. Neither work on other threads, such as decoding a reply, nor a machine so busy
-/// that the thread waits for a processor or for the shared display stops the app.
-double workedMilliseconds()
-{
-    timespec worked{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &worked);
-    constexpr double millisecondsPerSecond = 1e3;
-    constexpr double nanosecondsPerMillisecond = 1e6;
-    return static_cast<double>(worked.tv_sec) * millisecondsPerSecond +
-           static_cast<double>(worked.tv_nsec) / nanosecondsPerMillisecond;
-}
-
-std::atomic<int> warnings = 0;
+/// The lines that the backend client logs when it refuses a reply, by the reply's path.
+std::mutex refusalsMutex;
+std::map<QString, int> refusals;
 QtMessageHandler previousHandler = nullptr;
 
-void countWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void countRefusals(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        ++warnings;
+    static const QRegularExpression refusal(R"(^The reply to (\S+) (is none of the backend's|was refused):)");
+    if (const QRegularExpressionMatch match = refusal.match(message); match.hasMatch()) {
+        const std::scoped_lock lock(refusalsMutex);
+        ++refusals[match.captured(1)];
+    }
     previousHandler(type, context, message);
+}
+
+std::map<QString, int> refusalsSoFar()
+{
+    const std::scoped_lock lock(refusalsMutex);
+    return refusals;
 }
 
 /// The marks that the development backend leaves on the puzzles that it spoils.
@@ -86,7 +104,7 @@ RandomUser::RandomUser(AppDriver& app, unsigned seed)
     , m_random(seed)
 {
     Random::seed(seed);
-    previousHandler = qInstallMessageHandler(countWarnings);
+    previousHandler = qInstallMessageHandler(countRefusals);
 }
 
 RandomUser::~RandomUser()
@@ -96,7 +114,7 @@ RandomUser::~RandomUser()
 
 void RandomUser::act()
 {
-    static constexpr std::array<Habit, 21> habits{{
+    static constexpr std::array<Habit, 24> habits{{
         {260, &RandomUser::tapAnywhere},
         {220, &RandomUser::tapSomething},
         {90, &RandomUser::tapABar},
@@ -117,18 +135,21 @@ void RandomUser::act()
         {1, &RandomUser::loseContext},
         {3, &RandomUser::openFile},
         {5, &RandomUser::upsetBackend},
+        {1, &RandomUser::takeASlowReply},
+        {1, &RandomUser::takeACutReply},
+        {2, &RandomUser::takeAFlood},
         {3, &RandomUser::nearlySolve},
     }};
     int lot = below(std::transform_reduce(habits.begin(), habits.end(), 0, std::plus(), std::mem_fn(&Habit::weight)));
     const auto habit = std::ranges::find_if(habits, [&lot](const Habit& h) { return (lot -= h.weight) < 0; });
-    const double workedBefore = workedMilliseconds();
-    const double appTimeBefore = Clock::now();
+    m_app.takeLongestTurns();
     (this->*habit->action)();
     m_app.advanceFrames(below(4));
-    const double stoodStill = workedMilliseconds() - workedBefore - (Clock::now() - appTimeBefore);
-    if (habit->action != &RandomUser::loseContext && stoodStill > longestActionMilliseconds)
-        ADD_FAILURE() << "The app stood still for " << stoodStill << " ms in habit " << habit - habits.begin()
-                      << ", with the backend " << m_upset;
+    const TurnTimer::Longest longest = m_app.takeLongestTurns();
+    if (habit->action != &RandomUser::loseContext && longest.ownTime > longestTurnMilliseconds)
+        ADD_FAILURE() << "The app stood still for " << longest.ownTime << " ms of its own time in one turn ("
+                      << longest.wall << " ms in all), in habit " << habit - habits.begin() << ", with the backend "
+                      << m_upset;
     if (m_upsetFor > 0 && --m_upsetFor == 0)
         calmBackend();
 }
@@ -408,7 +429,7 @@ void RandomUser::upsetBackend()
         break;
     case 1:
         m_upset = "sending rubbish";
-        m_warningsBeforeRubbish = warnings;
+        m_refusalsBeforeRubbish = refusalsSoFar();
         backend.sendRubbish();
         break;
     case 2:
@@ -464,18 +485,172 @@ void RandomUser::askForPuzzles()
 
 void RandomUser::calmBackend()
 {
-    if (const auto before = std::exchange(m_warningsBeforeRubbish, std::nullopt)) {
-        // The replies to writes are never read, so rubbish there passes unseen.
-        const auto rubbish = static_cast<int>(std::ranges::count_if(
-            m_app.backend().requests(), [](const dev::Request& request) { return !request.path.startsWith("write"); }));
-        if (warnings - *before < rubbish)
-            ADD_FAILURE() << rubbish << " rubbish replies gave only " << warnings - *before << " warnings";
-    }
+    if (const auto before = std::exchange(m_refusalsBeforeRubbish, std::nullopt))
+        expectRubbishRefused(*before);
     m_upsetFor = 0;
     m_upset = "calm";
     m_app.backend().recover();
     m_app.backend().clearRequests();
     m_app.setWaitsForWork(true);
+}
+
+/// Each reply that is no form of the backend's, or that is refused, is refused aloud.
+void RandomUser::expectRubbishRefused(const std::map<QString, int>& refusalsBefore)
+{
+    std::map<QString, int> rubbish;
+    for (const dev::Request& request : m_app.backend().requests()) {
+        // The replies to writes are never read, so rubbish there passes unseen.
+        if (!request.path.startsWith("write"))
+            ++rubbish[request.path];
+    }
+    const std::map<QString, int> refusalsAfter = refusalsSoFar();
+    for (const auto& [path, count] : rubbish) {
+        const int refused = (refusalsAfter.contains(path) ? refusalsAfter.at(path) : 0) -
+                            (refusalsBefore.contains(path) ? refusalsBefore.at(path) : 0);
+        if (refused < count)
+            ADD_FAILURE() << count << " rubbish replies to " << path.toStdString() << " were refused only " << refused
+                          << " times";
+    }
+}
+
+/// Goes home and erases a few downloaded puzzles of the list's language, and moves its watermark back to the oldest,
+/// so that the next start asks for them as for puzzles that the store has never had. None when the way home cannot be
+/// found. What was on its way lands first, on a calm backend: a batch that landed later would move the watermark on
+/// past the erased puzzles, as far as the app had seen its catalogue reach.
+std::vector<RandomUser::Forgotten> RandomUser::forgetSomePuzzles()
+{
+    constexpr int mostForgotten = 3;
+    calmBackend();
+    m_app.settle();
+    if (!isHome() && !findWayHome())
+        return {};
+    PuzzleHandler& store = m_app.controller().puzzleHandler();
+    std::vector<std::shared_ptr<APuzzleObject>> downloaded;
+    std::ranges::copy_if(store.getAllLoadedPuzzles(), std::back_inserter(downloaded), [&](const auto& puzzle) {
+        return !puzzle->imported() && puzzle != m_app.controller().activePuzzle();
+    });
+    std::ranges::shuffle(downloaded, m_random);
+    downloaded.resize(std::min<std::size_t>(downloaded.size(), 1 + below(mostForgotten)));
+    std::vector<Forgotten> forgotten;
+    for (const auto& puzzle : downloaded) {
+        forgotten.push_back({puzzle->id(), puzzle->publishDate()});
+        store.eraseRow(0, puzzle);
+        store.updateDownloadDate(std::min(store.lastUpdate(), puzzle->publishDate()));
+    }
+    m_app.controller().stores().delegate().resortPuzzleList();
+    m_app.settle();
+    return forgotten;
+}
+
+/// Each start asks for the puzzles from the watermark on. What the app knew of earlier downloads is gone, as the
+/// watermark moved back by hand requires. Starting is no turn of the user's.
+void RandomUser::startAgain()
+{
+    m_app.restart();
+    m_app.takeLongestTurns();
+}
+
+/// The paths asked for since the backend last calmed down, for the reports.
+QString RandomUser::requestedPaths() const
+{
+    QStringList paths;
+    for (const dev::Request& request : m_app.backend().requests())
+        paths << request.path + (request.path == endpoint::catalogue ? " (" + request.parameterText + ")" : "");
+    return paths.join(", ");
+}
+
+int RandomUser::countStored(const std::vector<Forgotten>& puzzles)
+{
+    const PuzzleHandler& store = m_app.controller().puzzleHandler();
+    return static_cast<int>(
+        std::ranges::count_if(puzzles, [&](const Forgotten& puzzle) { return store.gotThisPuzzleAlready(puzzle.id); }));
+}
+
+/// Puzzles come over a weak but steady link: the catalogue and the batch arrive at a few times the least rate that
+/// the app waits out, as its clock sees it, so that a batch of a few puzzles takes longer than a minute; as long as
+/// they keep coming they bring every puzzle.
+void RandomUser::takeASlowReply()
+{
+    // The app's clock runs at most this much faster than real time, which keeps a hitch of the machine that delays
+    // the backend's next piece from looking like a link gone quiet.
+    constexpr double clockSpeed = 4;
+    // A transfer fails when less than this comes in this span of the app's clock.
+    constexpr double leastBytesPerSecond = 1024 / 30.0;
+    // However slow the machine, a steady link has brought everything by then.
+    constexpr double patience = 600'000;
+    const auto forgotten = forgetSomePuzzles();
+    if (forgotten.empty())
+        return wait();
+    const double bytesPerSecond = leastBytesPerSecond * pick(std::array{8, 32});
+    m_upset = "throttling";
+    m_app.setWaitsForWork(false);
+    for (const char* path : {endpoint::catalogue, endpoint::puzzles})
+        m_app.backend().throttle(path, static_cast<int>(bytesPerSecond * clockSpeed));
+    startAgain();
+    const double began = Clock::now();
+    QElapsedTimer realTime;
+    realTime.start();
+    while (countStored(forgotten) < static_cast<int>(forgotten.size()) && Clock::now() - began < patience) {
+        if (Clock::now() - began < clockSpeed * static_cast<double>(realTime.elapsed()))
+            m_app.advanceFrames();
+        else
+            m_app.settle();
+    }
+    if (const int stored = countStored(forgotten); isSoaking() && stored < static_cast<int>(forgotten.size()))
+        ADD_FAILURE() << "A steady reply of " << bytesPerSecond << " bytes a second brought " << stored << " of "
+                      << forgotten.size() << " puzzles in " << (Clock::now() - began) / 1000 << " s";
+    m_upsetFor = 1;
+}
+
+/// Replies that the connection's end cuts short, without a length to tell, lose no puzzle for good: the watermark
+/// stays before each puzzle that is not stored, and the next start on a sound link brings them all.
+void RandomUser::takeACutReply()
+{
+    constexpr double timeForAStart = 3000;
+    const auto forgotten = forgetSomePuzzles();
+    if (forgotten.empty())
+        return wait();
+    m_upset = "cutting replies short";
+    const char* const cut = pick(std::array{endpoint::catalogue, endpoint::puzzles});
+    m_app.backend().cutShort(cut, 1 + below(3));
+    startAgain();
+    m_app.advance(between(100, 1500));
+    const PuzzleHandler& cutStore = m_app.controller().puzzleHandler();
+    for (const Forgotten& puzzle : forgotten) {
+        if (!cutStore.gotThisPuzzleAlready(puzzle.id) && puzzle.publishDate < cutStore.lastUpdate())
+            ADD_FAILURE() << "The watermark moved past puzzle " << puzzle.id << ", which a cut reply left out";
+    }
+    if (!findWayHome())
+        return;
+    // The cuts that the first start did not meet would meet this one.
+    calmBackend();
+    startAgain();
+    m_app.advance(timeForAStart);
+    if (const int stored = countStored(forgotten); isSoaking() && stored < static_cast<int>(forgotten.size()))
+        ADD_FAILURE() << "After replies to " << cut << " that were cut short and a start on a sound link, " << stored
+                      << " of " << forgotten.size() << " puzzles are stored, with the watermark "
+                      << (m_app.controller().puzzleHandler().lastUpdate() > forgotten.front().publishDate ? "past"
+                                                                                                          : "before")
+                      << " the first; that start asked for " << requestedPaths().toStdString();
+}
+
+/// Lists within the limits but of tens of thousands of entries come in without a pause: all constructors, at the
+/// start or on their list, or a puzzle's comments, on its details.
+void RandomUser::takeAFlood()
+{
+    const auto& puzzles = m_app.controller().puzzleHandler().getAllLoadedPuzzles();
+    const bool onDetails = below(2) == 0 && findWayHome() && !puzzles.empty();
+    calmBackend();
+    m_upsetFor = 1;
+    m_upset = "flooding with valid entries";
+    if (onDetails) {
+        m_app.backend().floodWithComments(floodBytes, 1);
+        openDetails(m_app, pick(puzzles));
+    } else {
+        m_app.backend().floodWithConstructors(floodBytes, 1);
+        m_app.controller().backendHandler().getProviders();
+    }
+    m_app.settle();
 }
 
 /// Random letters would never end a game, so now and then the user knows the answers, or all but a few.

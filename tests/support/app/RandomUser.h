@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <array>
+#include <map>
 #include <random>
 #include <set>
 
@@ -13,7 +14,8 @@ namespace dozu {
 
 /// A restless user with a seed: taps, drags, pinches, types, turns the device, leaves and comes back, also in the
 /// middle of a stroke, loses the GPU context and opens files, while the backend fails, stalls, drips, sends rubbish,
-/// floods and sends puzzles that cannot be played, now and then just as a dialog holds what the user typed.
+/// floods and sends puzzles that cannot be played, now and then just as a dialog holds what the user typed, or sends
+/// puzzles slowly, cut short or among long lists within the limits. No turn of the app's may take long.
 class RandomUser {
 public:
     RandomUser(AppDriver& app, unsigned seed);
@@ -30,6 +32,11 @@ private:
     struct Habit {
         int weight;
         void (RandomUser::*action)();
+    };
+    /// A puzzle erased so that a download brings it again.
+    struct Forgotten {
+        double id;
+        double publishDate;
     };
 
     void tapAnywhere();
@@ -56,11 +63,19 @@ private:
     void calmBackend();
     void askForPuzzles();
     void outwaitADrip();
+    void takeASlowReply();
+    void takeACutReply();
+    void takeAFlood();
     void nearlySolve();
 
     bool isHome();
     void expectOnlyPlayablePuzzles();
     void stepTowardsHome();
+    void expectRubbishRefused(const std::map<QString, int>& refusalsBefore);
+    std::vector<Forgotten> forgetSomePuzzles();
+    void startAgain();
+    int countStored(const std::vector<Forgotten>& puzzles);
+    QString requestedPaths() const;
 
     int below(int bound);
     double between(double least, double most);
@@ -77,12 +92,11 @@ private:
     bool m_isAway = false;
     /// The actions left until an upset backend recovers.
     int m_upsetFor = 0;
-    /// Keep the count of the time that the UI thread waits for events.
     /// What the backend does meanwhile, for the reports.
     const char* m_upset = "calm";
     std::set<double> m_reportedSpoilt;
-    /// While the backend sends rubbish, how many warnings there were before; each reply should add one.
-    std::optional<int> m_warningsBeforeRubbish;
+    /// While the backend sends rubbish, how many refusals of each path there were before; each reply adds one.
+    std::optional<std::map<QString, int>> m_refusalsBeforeRubbish;
 };
 
 } // namespace dozu

@@ -41,7 +41,7 @@ void DeviceDriver::advance(double milliseconds)
 {
     settle();
     for (double left = milliseconds; left > 0; left -= frameMilliseconds) {
-        m_clock.advance(std::min(left, frameMilliseconds));
+        m_turns.time([&] { m_clock.advance(std::min(left, frameMilliseconds)); });
         settle();
     }
 }
@@ -64,33 +64,34 @@ bool DeviceDriver::advanceUntil(const std::function<bool()>& done, double limitM
 
 void DeviceDriver::settle()
 {
+    constexpr std::chrono::seconds patience{60};
     if (!m_waitsForWork)
-        EventLoop::settle(moment);
-    else if (!EventLoop::settle())
+        m_turns.runUntil(EventLoop::isSettled, moment);
+    else if (!m_turns.runUntil(EventLoop::isSettled, patience))
         throw std::runtime_error("The event loop does not settle");
 }
 
 void DeviceDriver::turn(Orientation orientation)
 {
-    m_stage->holdDevice(orientation);
+    m_turns.time([&] { m_stage->holdDevice(orientation); });
     settle();
 }
 
 void DeviceDriver::loseContext()
 {
-    m_surface.loseContext();
+    m_turns.time([this] { m_surface.loseContext(); });
     settle();
 }
 
 void DeviceDriver::activate()
 {
-    m_stage->activated.raise();
+    m_turns.time([this] { m_stage->activated.raise(); });
     settle();
 }
 
 void DeviceDriver::deactivate()
 {
-    m_stage->deactivated.raise();
+    m_turns.time([this] { m_stage->deactivated.raise(); });
     settle();
 }
 
@@ -109,27 +110,27 @@ std::vector<DeviceDriver::Interruption> DeviceDriver::interruptions()
 
 void DeviceDriver::openFile(const QString& path)
 {
-    m_stage->invoke({QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)});
+    m_turns.time([&] { m_stage->invoke({QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)}); });
     settle();
 }
 
 void DeviceDriver::press(QPointF point, int finger)
 {
     m_fingers[finger] = point;
-    m_touches.route({finger, Touch::Phase::Began, point});
+    m_turns.time([&] { m_touches.route({finger, Touch::Phase::Began, point}); });
     settle();
 }
 
 void DeviceDriver::move(QPointF point, int finger)
 {
     m_fingers.at(finger) = point;
-    m_touches.route({finger, Touch::Phase::Moved, point});
+    m_turns.time([&] { m_touches.route({finger, Touch::Phase::Moved, point}); });
     settle();
 }
 
 void DeviceDriver::release(int finger)
 {
-    m_touches.route({finger, Touch::Phase::Ended, m_fingers.at(finger)});
+    m_turns.time([&] { m_touches.route({finger, Touch::Phase::Ended, m_fingers.at(finger)}); });
     m_fingers.erase(finger);
     settle();
 }
@@ -182,7 +183,7 @@ void DeviceDriver::pinch(QPointF centre, double fromDistance, double toDistance,
 
 void DeviceDriver::wheel(QPointF centre, double factor)
 {
-    m_touches.zoom(centre, factor);
+    m_turns.time([&] { m_touches.zoom(centre, factor); });
     advance(restMilliseconds);
 }
 
@@ -196,7 +197,7 @@ void DeviceDriver::key(Qt::Key key, Qt::KeyboardModifiers modifiers, const QStri
 {
     if (!InputField::focused())
         throw std::logic_error("No input field has the focus");
-    InputField::focused()->handleKey(QKeyEvent(QEvent::KeyPress, key, modifiers, text));
+    m_turns.time([&] { InputField::focused()->handleKey(QKeyEvent(QEvent::KeyPress, key, modifiers, text)); });
     settle();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/gpu/StageSurface.h"
 #include "platform/time/Clock.h"
 #include "support/device/ScriptedSocial.h"
+#include "support/device/TurnTimer.h"
 
 #include <QTemporaryDir>
 
@@ -47,6 +48,9 @@ public:
     void settle();
     /// While off, settling gives outstanding work only a moment, so that time can pass during a stalled request.
     void setWaitsForWork(bool waits) { m_waitsForWork = waits; }
+    /// The longest turns of the event loop since the last call; a touch, a key, a frame and any other change of the
+    /// device count as turns of their own, as they would on a device.
+    TurnTimer::Longest takeLongestTurns() { return m_turns.takeLongest(); }
 
     QImage screenshot() { return m_surface.screenshot(); }
 
@@ -109,6 +113,7 @@ private:
     TouchRouter m_touches{*m_stage};
     std::map<int, QPointF> m_fingers;
     bool m_waitsForWork = true;
+    TurnTimer m_turns;
 };
 
 } // namespace dozu
