@@ -40,7 +40,9 @@ TEST(LongestTurn, IsWorkOnTheUiThreadInOneTurnWhateverTheClockDoes)
         device.advance(61'000);
         const TurnTimer::Longest longest = device.takeLongestTurns();
         EXPECT_GE(longest.ownTime, busyMilliseconds);
-        EXPECT_GE(longest.wall, longest.ownTime);
+        // The two clocks are read one after the other.
+        constexpr double readingGap = 1;
+        EXPECT_GE(longest.wall, longest.ownTime - readingGap);
     }
 
     Worker worker;
