@@ -44,6 +44,9 @@ double longestTurnOfTheLargestReplies(BackendDriver& driver)
         {{{endpoint::catalogue, bench::catalogue(newId + 1, DownloadQueue::largestBatch)},
           {endpoint::puzzles, bench::batchOfLargePuzzles(newId + 1)}},
          [&] { driver.client.getNewPuzzles("EN", 0, Clock::now()); }},
+        // The backend knows none of these, so that its batches bring nothing and the retries soon end.
+        {{{endpoint::catalogue, bench::catalogueOfSize(2 * newId, endpoint::replyLimit::catalogue)}},
+         [&] { driver.client.getNewPuzzles("EN", 0, Clock::now()); }},
     };
     double longest = 0;
     for (const auto& [replies, ask] : exchanges) {

@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "games/dozudazodUruzez/backend/BackendHandler.h"
 #include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
 #include "games/dozudazodUruzez/listScreen/ListScreen1.h"
 #include "games/dozudazodUruzez/listScreen/elements/ListElementBasic.h"
@@ -70,6 +71,24 @@ MEASUREMENT(detailsWithTheMostComments)
                    .value = longestTurnUntilSettled([] {}),
                    .unit = "ms",
                    .budget = budget});
+}
+
+MEASUREMENT(constructorListAtItsLimit)
+{
+    AppDriver app;
+    app.backend().answerWith(endpoint::providers, sample::constructorList(endpoint::replyLimit::lists), 1);
+    app.controller().backendHandler().getProviders();
+    app.settle();
+    std::vector<double> opening;
+    for (int round = 0; round < 3; ++round)
+        opening.push_back(timeToOpen(app, ListScreenMode::Puzzles,
+                                     [](ListScreen1& screen) { screen.setStatus(ListScreenMode::Providers); }));
+    reportSlowest("Opening the constructor list with the most constructors kept, slowest", opening);
+    std::vector<double> resorting;
+    for (int round = 0; round < 3; ++round) {
+        resorting.push_back(longestTurnUntilSettled([&] { app.controller().listview()->resortProviders(true, true); }));
+    }
+    reportSlowest("Resorting the constructor list with the most constructors kept, slowest", resorting);
 }
 
 } // namespace

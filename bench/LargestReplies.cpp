@@ -122,4 +122,14 @@ QByteArray catalogue(double firstId, int count)
     return form.body();
 }
 
+QByteArray catalogueOfSize(double firstId, qint64 size)
+{
+    // The count's digits and the ids' grow slowly: a guess from the length of the first id, then one correction.
+    const qint64 perId = catalogue(firstId, 2).size() - catalogue(firstId, 1).size();
+    int count = static_cast<int>(size / perId);
+    while (catalogue(firstId, count).size() > size)
+        count -= static_cast<int>((catalogue(firstId, count).size() - size) / perId) + 1;
+    return catalogue(firstId, count);
+}
+
 } // namespace dozu::bench

@@ -15,6 +15,9 @@ QByteArray batchOfLargePuzzles(double firstId);
 /// The ids of `count` English puzzles from `firstId` on.
 QByteArray catalogue(double firstId, int count);
 
+/// The ids of as many English puzzles from `firstId` on as fit in `size` bytes.
+QByteArray catalogueOfSize(double firstId, qint64 size);
+
 /// A year of daily puzzles from 30 constructors: a catalogue modelled on the longest that we expect.
 inline constexpr int yearOfThirtyConstructors = 30 * 365;
 

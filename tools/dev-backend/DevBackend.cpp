@@ -75,6 +75,12 @@ public:
         m_requests.clear();
     }
 
+    std::optional<QByteArray> soundReply(const Request& request)
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_service.read(request, now());
+    }
+
     void setTime(double time)
     {
         const std::scoped_lock lock(m_mutex);
@@ -118,7 +124,7 @@ private:
             return mishap->response;
         if (mishap && mishap->kind == Stall)
             m_recovered.wait(lock, [this, before = m_recoveries] { return m_recoveries != before; });
-        const auto answer = m_service.answer(*request, m_timeSet + static_cast<double>(m_sinceTimeSet.elapsed()));
+        const auto answer = m_service.answer(*request, now());
         if (!answer)
             return {Status::NotFound};
         Response response{Status::Ok, *answer};
@@ -130,6 +136,9 @@ private:
             response.cutAfter = cutPoint(response.body);
         return response;
     }
+
+    /// Called with the mutex held.
+    double now() const { return m_timeSet + static_cast<double>(m_sinceTimeSet.elapsed()); }
 
     /// Counts the mishap that the request meets off, if any.
     std::optional<Mishap> takeMishap(const QString& path)
@@ -205,6 +214,11 @@ std::vector<Request> DevBackend::requests(const QString& path) const
 void DevBackend::clearRequests()
 {
     m_impl->clearRequests();
+}
+
+std::optional<QByteArray> DevBackend::soundReply(const Request& request) const
+{
+    return m_impl->soundReply(request);
 }
 
 void DevBackend::setTime(double epochMilliseconds)

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
     /// The requests that came with the right access code, oldest first; also those that were made to go wrong.
     std::vector<Request> requests(const QString& path = anyPath) const;
     void clearRequests();
+    /// The reply that a request that reads would get now if nothing went wrong, without remembering the request.
+    /// None for a write, which stays undone, and for an unknown endpoint.
+    std::optional<QByteArray> soundReply(const Request& request) const;
 
     /// Sets the server's clock, which decides whether a prize draw has ended.
     void setTime(double epochMilliseconds);

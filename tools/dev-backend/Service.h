@@ -12,9 +12,10 @@ public:
 
     /// None for an unknown endpoint or picture.
     std::optional<QByteArray> answer(const Request& request, double now);
+    /// The same for a request that reads; none for a write, which it leaves undone.
+    std::optional<QByteArray> read(const Request& request, double now);
 
 private:
-    std::optional<QByteArray> read(const Request& request, double now);
     bool write(const Request& request, double now);
 
     Content m_content;

@@ -54,13 +54,6 @@ constexpr double longestTurnMilliseconds = 250;
 /// Just within the limit on lists, as a flood of valid entries would come.
 constexpr qsizetype floodBytes = endpoint::replyLimit::lists - 4096;
 
-/// Whether the puzzles that a weak link left out must all come later. A puzzle that the user's download filters of
-/// the moment leave out rightly stays away, and telling which do is left to the long runs, which report each case.
-bool isSoaking()
-{
-    return qEnvironmentVariableIsSet("SOAK_ACTIONS");
-}
-
 std::set<double> storedIds(const PuzzleHandler& store)
 {
     std::set<double> ids;
@@ -516,7 +509,8 @@ void RandomUser::expectRubbishRefused(const std::map<QString, int>& refusalsBefo
 /// Goes home and erases a few downloaded puzzles of the list's language, and moves its watermark back to the oldest,
 /// so that the next start asks for them as for puzzles that the store has never had. None when the way home cannot be
 /// found. What was on its way lands first, on a calm backend: a batch that landed later would move the watermark on
-/// past the erased puzzles, as far as the app had seen its catalogue reach.
+/// past the erased puzzles, as far as the app had seen its catalogue reach. Puzzles that the user's download filters
+/// let through come first, since only they must come again; a refresh of the year tells which.
 std::vector<RandomUser::Forgotten> RandomUser::forgetSomePuzzles()
 {
     constexpr int mostForgotten = 3;
@@ -524,11 +518,17 @@ std::vector<RandomUser::Forgotten> RandomUser::forgetSomePuzzles()
     m_app.settle();
     if (!isHome() && !findWayHome())
         return {};
+    m_app.backend().clearRequests();
+    askForPuzzles();
+    m_app.settle();
+    const std::set<double> listed = listedIds().value_or(std::set<double>{});
     PuzzleHandler& store = m_app.controller().puzzleHandler();
     std::vector<std::shared_ptr<APuzzleObject>> downloaded;
     std::ranges::copy_if(store.getAllLoadedPuzzles(), std::back_inserter(downloaded), [&](const auto& puzzle) {
         return !puzzle->imported() && puzzle != m_app.controller().activePuzzle();
     });
+    if (std::ranges::any_of(downloaded, [&](const auto& puzzle) { return listed.contains(puzzle->id()); }))
+        std::erase_if(downloaded, [&](const auto& puzzle) { return !listed.contains(puzzle->id()); });
     std::ranges::shuffle(downloaded, m_random);
     downloaded.resize(std::min<std::size_t>(downloaded.size(), 1 + below(mostForgotten)));
     std::vector<Forgotten> forgotten;
@@ -543,9 +543,11 @@ std::vector<RandomUser::Forgotten> RandomUser::forgetSomePuzzles()
 }
 
 /// Each start asks for the puzzles from the watermark on. What the app knew of earlier downloads is gone, as the
-/// watermark moved back by hand requires. Starting is no turn of the user's.
+/// watermark moved back by hand requires. Starting is no turn of the user's. The requests remembered are this
+/// start's.
 void RandomUser::startAgain()
 {
+    m_app.backend().clearRequests();
     m_app.restart();
     m_app.takeLongestTurns();
 }
@@ -557,6 +559,36 @@ QString RandomUser::requestedPaths() const
     for (const dev::Request& request : m_app.backend().requests())
         paths << request.path + (request.path == endpoint::catalogue ? " (" + request.parameterText + ")" : "");
     return paths.join(", ");
+}
+
+/// The puzzles that the first catalogue the app asked for since it last started or refreshed lists, as a sound
+/// backend answers it: a puzzle that the user's download filters leave out rightly stays away. None while the app has
+/// asked for no catalogue.
+std::optional<std::set<double>> RandomUser::listedIds() const
+{
+    const std::vector<dev::Request> asked = m_app.backend().requests(endpoint::catalogue);
+    const auto catalogue = std::ranges::find_if(
+        asked, [](const dev::Request& request) { return request.parameters.contains("stampBegin"); });
+    if (catalogue == asked.end())
+        return std::nullopt;
+    static const QRegularExpression id(R"((?:^|&)p\d+uzzle=(\d+))");
+    std::set<double> listed;
+    for (const QRegularExpressionMatch& match :
+         id.globalMatch(QString::fromUtf8(m_app.backend().soundReply(*catalogue).value_or(QByteArray()))))
+        listed.insert(match.captured(1).toDouble());
+    return listed;
+}
+
+/// Those of the puzzles that `listedIds` holds.
+std::optional<std::vector<RandomUser::Forgotten>> RandomUser::listedOf(const std::vector<Forgotten>& puzzles) const
+{
+    const std::optional<std::set<double>> listed = listedIds();
+    if (!listed)
+        return std::nullopt;
+    std::vector<Forgotten> found;
+    std::ranges::copy_if(puzzles, std::back_inserter(found),
+                         [&](const Forgotten& puzzle) { return listed->contains(puzzle.id); });
+    return found;
 }
 
 int RandomUser::countStored(const std::vector<Forgotten>& puzzles)
@@ -590,15 +622,25 @@ void RandomUser::takeASlowReply()
     const double began = Clock::now();
     QElapsedTimer realTime;
     realTime.start();
-    while (countStored(forgotten) < static_cast<int>(forgotten.size()) && Clock::now() - began < patience) {
+    std::optional<std::vector<Forgotten>> due;
+    const auto allCame = [&] {
+        if (!due)
+            due = listedOf(forgotten);
+        return due && countStored(*due) == static_cast<int>(due->size());
+    };
+    while (!allCame() && Clock::now() - began < patience) {
         if (Clock::now() - began < clockSpeed * static_cast<double>(realTime.elapsed()))
             m_app.advanceFrames();
         else
             m_app.settle();
     }
-    if (const int stored = countStored(forgotten); isSoaking() && stored < static_cast<int>(forgotten.size()))
-        ADD_FAILURE() << "A steady reply of " << bytesPerSecond << " bytes a second brought " << stored << " of "
-                      << forgotten.size() << " puzzles in " << (Clock::now() - began) / 1000 << " s";
+    if (!due)
+        ADD_FAILURE() << "Over a steady link of " << bytesPerSecond
+                      << " bytes a second, a start asked for no catalogue in " << patience / 1000 << " s";
+    else if (const int stored = countStored(*due); stored < static_cast<int>(due->size()))
+        ADD_FAILURE() << "A steady reply of " << bytesPerSecond << " bytes a second brought " << stored << " of the "
+                      << due->size() << " erased puzzles that its catalogue lists in " << (Clock::now() - began) / 1000
+                      << " s";
     m_upsetFor = 1;
 }
 
@@ -615,8 +657,10 @@ void RandomUser::takeACutReply()
     m_app.backend().cutShort(cut, 1 + below(3));
     startAgain();
     m_app.advance(between(100, 1500));
+    // The puzzles that must come: those of the cut start's catalogue, whose window reaches back to them all.
+    const std::optional<std::vector<Forgotten>> due = listedOf(forgotten);
     const PuzzleHandler& cutStore = m_app.controller().puzzleHandler();
-    for (const Forgotten& puzzle : forgotten) {
+    for (const Forgotten& puzzle : due.value_or(forgotten)) {
         if (!cutStore.gotThisPuzzleAlready(puzzle.id) && puzzle.publishDate < cutStore.lastUpdate())
             ADD_FAILURE() << "The watermark moved past puzzle " << puzzle.id << ", which a cut reply left out";
     }
@@ -626,12 +670,15 @@ void RandomUser::takeACutReply()
     calmBackend();
     startAgain();
     m_app.advance(timeForAStart);
-    if (const int stored = countStored(forgotten); isSoaking() && stored < static_cast<int>(forgotten.size()))
+    if (!due)
+        ADD_FAILURE() << "A start whose replies to " << cut << " were cut short asked for no catalogue";
+    else if (const int stored = countStored(*due); stored < static_cast<int>(due->size()))
         ADD_FAILURE() << "After replies to " << cut << " that were cut short and a start on a sound link, " << stored
-                      << " of " << forgotten.size() << " puzzles are stored, with the watermark "
+                      << " of the " << due->size() << " erased puzzles that the catalogue lists are stored, with the "
+                      << "watermark "
                       << (m_app.controller().puzzleHandler().lastUpdate() > forgotten.front().publishDate ? "past"
                                                                                                           : "before")
-                      << " the first; that start asked for " << requestedPaths().toStdString();
+                      << " the first erased; the second start asked for " << requestedPaths().toStdString();
 }
 
 /// Lists within the limits but of tens of thousands of entries come in without a pause: all constructors, at the

@@ -75,6 +75,8 @@ private:
     std::vector<Forgotten> forgetSomePuzzles();
     void startAgain();
     int countStored(const std::vector<Forgotten>& puzzles);
+    std::optional<std::set<double>> listedIds() const;
+    std::optional<std::vector<Forgotten>> listedOf(const std::vector<Forgotten>& puzzles) const;
     QString requestedPaths() const;
 
     int below(int bound);

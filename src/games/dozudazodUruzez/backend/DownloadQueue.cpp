@@ -4,6 +4,11 @@
 
 namespace dozu {
 
+void DownloadQueue::reserve(std::size_t more)
+{
+    m_ids.reserve(m_ids.size() + more);
+}
+
 bool DownloadQueue::add(const QString& language, double id)
 {
     if (!m_ids.insert(id).second)

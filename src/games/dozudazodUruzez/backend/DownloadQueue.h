@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <set>
+#include <unordered_set>
 #include <vector>
 
 namespace dozu {
@@ -17,6 +17,8 @@ public:
 
     static constexpr int largestBatch = 25;
 
+    /// Makes room for this many more entries, so that a long catalogue is queued without rehashing.
+    void reserve(std::size_t more);
     /// Both tell whether they changed the queue.
     bool add(const QString& language, double id);
     bool remove(double id);
@@ -35,7 +37,7 @@ private:
     };
 
     std::vector<Entry> m_loadedlists;
-    std::set<double> m_ids;
+    std::unordered_set<double> m_ids;
 };
 
 } // namespace dozu

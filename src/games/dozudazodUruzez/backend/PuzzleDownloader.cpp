@@ -3,6 +3,8 @@
 #include "games/dozudazodUruzez/backend/BackendEvent.h"
 #include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
 #include "games/dozudazodUruzez/store/PuzzleHandler.h"
+#include "games/dozudazodUruzez/store/Stores.h"
+#include "platform/events/EventLoop.h"
 #include "platform/time/Clock.h"
 
 #include <QDebug>
@@ -34,20 +36,48 @@ void PuzzleDownloader::loadedList(const reply::Catalogue& catalogue, const std::
         m_events.dispatchEvent(BackendEvent::loadedRecent);
         return;
     }
-    PuzzleHandler& store = m_intake.storeOf(catalogue.language);
-    store.setLastRecent(Clock::now());
-    if (window)
-        m_watermarks.noteCatalogue(store, *window);
+    m_intake.storeOf(catalogue.language).setLastRecent(Clock::now());
+    m_pendingCatalogues.push_back({.catalogue = catalogue, .window = window});
+    if (m_pendingCatalogues.size() == 1)
+        queueSlice();
+}
 
-    const int sizeBefore = m_queue.size();
-    for (const double id : catalogue.ids) {
-        if (const auto stored = store.getExistantPuzzle(id))
-            m_watermarks.noteStored(store, *stored);
-        else
-            m_queue.add(catalogue.language, id);
+void PuzzleDownloader::queueSlice()
+{
+    PendingCatalogue& pending = m_pendingCatalogues.front();
+    const std::vector<double>& ids = pending.catalogue.ids;
+    if (PuzzleHandler* store = m_intake.stores().puzzleHandlerOf(pending.catalogue.language)) {
+        if (pending.idsSeen == 0)
+            m_queue.reserve(ids.size());
+        for (const std::size_t end = std::min(ids.size(), pending.idsSeen + idsPerTurn); pending.idsSeen < end;
+             ++pending.idsSeen) {
+            const double id = ids[pending.idsSeen];
+            if (auto stored = store->getExistantPuzzle(id)) {
+                if (!pending.newestStored || stored->publishDate() > pending.newestStored->publishDate())
+                    pending.newestStored = std::move(stored);
+            } else if (m_queue.add(pending.catalogue.language, id)) {
+                ++pending.idsQueued;
+            }
+        }
+        if (pending.idsSeen < ids.size()) {
+            m_nextSlice = EventLoop::post([this] { queueSlice(); });
+            return;
+        }
+        finishCatalogue(*store, pending);
     }
+    m_pendingCatalogues.pop_front();
+    if (!m_pendingCatalogues.empty())
+        m_nextSlice = EventLoop::post([this] { queueSlice(); });
+}
+
+void PuzzleDownloader::finishCatalogue(const PuzzleHandler& store, const PendingCatalogue& pending)
+{
+    if (pending.window)
+        m_watermarks.noteCatalogue(store, *pending.window);
+    if (pending.newestStored)
+        m_watermarks.noteStored(store, *pending.newestStored);
     m_watermarks.moveWhereDone();
-    if (m_queue.size() == sizeBefore)
+    if (pending.idsQueued == 0)
         m_events.dispatchEvent(BackendEvent::loadedRecent);
 
     m_downloadedPuzzlesNo = 0;

@@ -6,11 +6,16 @@
 #include "games/dozudazodUruzez/backend/ReplyIntake.h"
 #include "games/dozudazodUruzez/backend/protocol/BackendConnection.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/events/Subscription.h"
+
+#include <deque>
 
 namespace dozu {
 
 /// Fetches the puzzles that catalogues name, batch after batch, until none is left or the retries are spent.
-/// Each catalogue starts a chain of batches of its own; all chains share the queue.
+/// Each catalogue starts a chain of batches of its own; all chains share the queue. A long catalogue is queued a slice
+/// a turn, and catalogues one after the other in the order in which they came; what a catalogue tells the
+/// watermarks, it tells once it is queued whole, so that no watermark moves past an id that is not queued yet.
 class PuzzleDownloader {
 public:
     PuzzleDownloader(BackendConnection& connection, ReplyIntake intake, BackendDelegate& delegate,
@@ -25,6 +30,21 @@ public:
 private:
     static constexpr int retriesAtStart = 5;
     static constexpr int retriesAfterSuccess = 2;
+    /// A year of daily puzzles from thirty constructors takes three turns; the most that a catalogue can hold, about
+    /// forty.
+    static constexpr std::size_t idsPerTurn = 5000;
+
+    /// A catalogue on its way into the queue.
+    struct PendingCatalogue {
+        reply::Catalogue catalogue;
+        std::optional<PublicationWindow> window;
+        std::size_t idsSeen = 0;
+        int idsQueued = 0;
+        std::shared_ptr<APuzzleObject> newestStored;
+    };
+
+    void queueSlice();
+    void finishCatalogue(const PuzzleHandler& store, const PendingCatalogue& pending);
 
     void loadAllPuzzles();
     void download(const BackendRequest& request, std::function<void(const reply::Puzzles&)> onStored);
@@ -45,6 +65,8 @@ private:
     int m_totalPuzzlesNo = 0;
     int m_downloadedPuzzlesNo = 0;
     int m_retriggerAmount = retriesAtStart;
+    std::deque<PendingCatalogue> m_pendingCatalogues;
+    Subscription m_nextSlice;
 };
 
 } // namespace dozu

@@ -1,5 +1,6 @@
 #include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
 #include "games/dozudazodUruzez/model/TextLimits.h"
+#include "support/device/LongestTurn.h"
 #include "support/stores/BackendDriver.h"
 
 #include <QRegularExpression>
@@ -8,6 +9,8 @@
 #include <QUrl>
 
 #include <gmock/gmock.h>
+
+#include <numeric>
 
 namespace dozu {
 namespace {
@@ -232,6 +235,29 @@ TEST_F(PuzzleDownloaderTest, DownloadsInBatchesOfTwentyFiveNewestFirstAndOnlyOnc
     EXPECT_EQ(refresh(), QStringList("loadedRecent"));
     EXPECT_EQ(batchesSent(), 2U);
     EXPECT_EQ(screens.progress.last(), "0/0");
+}
+
+TEST_F(PuzzleDownloaderTest, ACatalogueAsLongAsItsLimitAllowsIsQueuedWholeWithoutAPause)
+{
+    // Each turn may take a few milliseconds of the UI thread under the sanitizers; taking the catalogue in whole
+    // took a few hundred.
+    constexpr double turnBudget = 100;
+    constexpr int firstId = 1'000'000;
+    constexpr int count = 190'000;
+    std::vector<int> ids(count);
+    std::iota(ids.begin(), ids.end(), firstId);
+    const QByteArray catalogue = catalogueOf(ids);
+    ASSERT_LE(catalogue.size(), endpoint::replyLimit::catalogue);
+    server.answerWith(endpoint::catalogue, catalogue, 1);
+
+    // The backend knows none of them, so that each batch brings nothing and the retries soon end.
+    EXPECT_LT(longestTurnUntilSettled([&] { client.getNewPuzzles("EN", 0, Clock::now()); }), turnBudget);
+    const auto batches = server.requests(endpoint::puzzles);
+    ASSERT_FALSE(batches.empty());
+    const QStringList newest = batches[0].list("puzzlesIds");
+    EXPECT_EQ(newest.size(), 25);
+    EXPECT_EQ(newest.value(0), QString::number(firstId + count - 1));
+    EXPECT_EQ(screens.progress.value(0), QString("0/%1").arg(count));
 }
 
 TEST_F(PuzzleDownloaderTest, ALoneShortIdIsRequestedAndRefreshed)
