@@ -1,6 +1,7 @@
 #include "games/dozudazodUruzez/backend/DownloadQueue.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace dozu {
 
@@ -17,9 +18,14 @@ bool DownloadQueue::add(const QString& language, double id)
     return true;
 }
 
+/// Batches come from the newest end, so that is where the search begins.
 bool DownloadQueue::remove(double id)
 {
-    return m_ids.erase(id) > 0 && std::erase_if(m_loadedlists, [id](const Entry& entry) { return entry.id == id; }) > 0;
+    if (m_ids.erase(id) == 0)
+        return false;
+    const auto newestFirst = m_loadedlists | std::views::reverse;
+    m_loadedlists.erase(std::ranges::find(newestFirst, id, &Entry::id).base() - 1);
+    return true;
 }
 
 bool DownloadQueue::holds(const QString& language) const

@@ -29,7 +29,7 @@ public:
 
     /// Writes the puzzle's row.
     void insertPuzzle(PuzzleHandler& store, const std::shared_ptr<APuzzleObject>& puzzle);
-    /// For the window of a catalogue that arrived, before its puzzles are noted or queued.
+    /// For the window of a catalogue that arrived, once its new puzzles are queued.
     void noteCatalogue(const PuzzleHandler& store, const PublicationWindow& window);
     /// For a puzzle that a catalogue names and the store holds already.
     void noteStored(const PuzzleHandler& store, const APuzzleObject& puzzle);

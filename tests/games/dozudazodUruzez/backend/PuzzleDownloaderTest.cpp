@@ -237,29 +237,6 @@ TEST_F(PuzzleDownloaderTest, DownloadsInBatchesOfTwentyFiveNewestFirstAndOnlyOnc
     EXPECT_EQ(screens.progress.last(), "0/0");
 }
 
-TEST_F(PuzzleDownloaderTest, ACatalogueAsLongAsItsLimitAllowsIsQueuedWholeWithoutAPause)
-{
-    // Each turn may take a few milliseconds of the UI thread under the sanitizers; taking the catalogue in whole
-    // took a few hundred.
-    constexpr double turnBudget = 100;
-    constexpr int firstId = 1'000'000;
-    constexpr int count = 190'000;
-    std::vector<int> ids(count);
-    std::iota(ids.begin(), ids.end(), firstId);
-    const QByteArray catalogue = catalogueOf(ids);
-    ASSERT_LE(catalogue.size(), endpoint::replyLimit::catalogue);
-    server.answerWith(endpoint::catalogue, catalogue, 1);
-
-    // The backend knows none of them, so that each batch brings nothing and the retries soon end.
-    EXPECT_LT(longestTurnUntilSettled([&] { client.getNewPuzzles("EN", 0, Clock::now()); }), turnBudget);
-    const auto batches = server.requests(endpoint::puzzles);
-    ASSERT_FALSE(batches.empty());
-    const QStringList newest = batches[0].list("puzzlesIds");
-    EXPECT_EQ(newest.size(), 25);
-    EXPECT_EQ(newest.value(0), QString::number(firstId + count - 1));
-    EXPECT_EQ(screens.progress.value(0), QString("0/%1").arg(count));
-}
-
 TEST_F(PuzzleDownloaderTest, ALoneShortIdIsRequestedAndRefreshed)
 {
     server.answerWith(endpoint::catalogue, catalogueOf({7}));
@@ -462,6 +439,37 @@ TEST_F(PuzzleDownloaderTest, AReplyCutOffWithoutALengthCostsNoPuzzle)
     EXPECT_THAT(settle(), testing::Contains("puzzlesUpdated"));
     EXPECT_EQ(storedIds(), uncut.storedIds);
     EXPECT_EQ(store.puzzles().lastUpdate(), uncut.watermark);
+}
+
+TEST_F(PuzzleDownloaderTest, ACatalogueAsLongAsItsLimitAllowsIsQueuedWholeWithoutAPause)
+{
+    // Each turn takes a few milliseconds of the UI thread under the sanitizers; taking the catalogue in at once took
+    // 500, and so did each batch that left a queue as long.
+    constexpr double turnBudget = 100;
+    constexpr int firstUnknownId = 1'000'000;
+    constexpr int unknownIds = 190'000;
+    const UncutStart uncut = startUncutAndForget();
+
+    // The backend knows none of the first ids, so that their batches bring nothing and the retries soon end; the
+    // puzzles of an uncut start come last, as the newest.
+    std::vector<int> ids(unknownIds);
+    std::iota(ids.begin(), ids.end(), firstUnknownId);
+    for (const QString& id : uncut.storedIds)
+        ids.push_back(id.toInt());
+    const QByteArray catalogue = catalogueOf(ids);
+    ASSERT_LE(catalogue.size(), endpoint::replyLimit::catalogue);
+    server.clearRequests();
+    server.answerWith(endpoint::catalogue, catalogue, 1);
+
+    BackendHandler nextStart(server.url(), screens);
+    nextStart.setStores(store.stores());
+    EXPECT_LT(longestTurnUntilSettled([&] { nextStart.getNewPuzzles("EN", 0, Clock::now()); }), turnBudget);
+    EXPECT_EQ(storedIds(), uncut.storedIds);
+    const auto batches = server.requests(endpoint::puzzles);
+    ASSERT_FALSE(batches.empty());
+    EXPECT_EQ(batches[0].list("puzzlesIds").value(0), QString::number(ids.back()));
+    EXPECT_THAT(screens.progress, testing::Contains(QString("0/%1").arg(ids.size())));
+    EXPECT_EQ(store.puzzles().lastUpdate(), 0) << "the unknown ids stay queued";
 }
 
 TEST_F(PuzzleDownloaderTest, OnlyACatalogueFromTheWatermarkOnMovesIt)
