@@ -27,6 +27,7 @@ double longestTurnOfTheLargestReplies(BackendDriver& driver)
 {
     constexpr double newId = 5'000'000;
     const auto commented = sample::puzzle(sample::puzzleFields(newId - 1));
+    const auto [smallPuzzles, smallPuzzleCount] = bench::batchOfSmallPuzzles(3 * newId, endpoint::replyLimit::puzzles);
     const std::vector<std::pair<std::vector<std::pair<const char*, QByteArray>>, std::function<void()>>> exchanges{
         {{{endpoint::catalogue, bench::tinyFields(endpoint::replyLimit::catalogue)}},
          [&] { driver.client.getNewPuzzles("EN", 0, Clock::now()); }},
@@ -47,6 +48,8 @@ double longestTurnOfTheLargestReplies(BackendDriver& driver)
         // The backend knows none of these, so that its batches bring nothing and the retries soon end.
         {{{endpoint::catalogue, bench::catalogueOfSize(2 * newId, endpoint::replyLimit::catalogue)}},
          [&] { driver.client.getNewPuzzles("EN", 0, Clock::now()); }},
+        {{{endpoint::catalogue, bench::catalogue(3 * newId, 1)}, {endpoint::puzzles, smallPuzzles}},
+         [&] { driver.client.getNewPuzzles("EN", 0, Clock::now()); }},
     };
     double longest = 0;
     for (const auto& [replies, ask] : exchanges) {
@@ -55,8 +58,8 @@ double longestTurnOfTheLargestReplies(BackendDriver& driver)
         ask();
         longest = std::max(longest, longestTurnUntilSettled());
     }
-    if (!driver.puzzle(newId + DownloadQueue::largestBatch))
-        throw std::runtime_error("The modelled batch did not reach the store");
+    if (!driver.puzzle(newId + DownloadQueue::largestBatch) || !driver.puzzle(3 * newId + smallPuzzleCount - 1))
+        throw std::runtime_error("The modelled batch or the small puzzles did not reach the store");
     if (!driver.store.providers().getProvider(endpoint::entryLimit::providers) ||
         std::ssize(driver.client.commentsOf(commented->id())) != endpoint::entryLimit::comments)
         throw std::runtime_error("The lists of valid entries were not taken in up to their limits");

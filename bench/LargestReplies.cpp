@@ -112,6 +112,41 @@ QByteArray batchOfLargePuzzles(double firstId)
     return form.body();
 }
 
+std::pair<QByteArray, int> batchOfSmallPuzzles(double firstId, qint64 size)
+{
+    constexpr qint64 largestEntry = 2000;
+    dev::Crossword crossword;
+    crossword.rows = QStringList{"AB"};
+    crossword.clues["AB"] = "Two letters";
+    const QString xml = crossword.toXml(true);
+    dev::FormWriter form;
+    form.escaped("language", "EN");
+    int count = 0;
+    for (; form.body().size() < size - largestEntry; ++count) {
+        form.beginEntry("puzzle", count);
+        form.number("id", firstId + count);
+        form.number("width", crossword.width());
+        form.number("height", crossword.height());
+        for (const char* key : {"publishDate", "difficulty", "avgRatingSum", "noComments", "noRatings", "downloadDate",
+                                "stars1", "stars2", "stars3", "stars4", "stars5", "prizeDrawId"})
+            form.number(key, 0);
+        for (const char* key : {"title", "authorname", "thumbnail"})
+            form.escaped(key, {});
+        form.text("solution", "true");
+        form.escaped("type", "normal");
+        form.escaped("xml", xml);
+        form.beginEntry("provider", count);
+        for (const char* key :
+             {"id", "providerSince", "sumRatings", "noRatings", "puzzlesProvidedNo", "numberOfSubscribers",
+              "noPuzzlesPlayedWeekly", "noPuzzlesFinishedWeekly", "noPuzzlesNewLastWeek", "pictureId", "popularity",
+              "lastPublication", "numberOfPlayAllTime"})
+            form.number(key, 1);
+        form.escaped("denotation", "Ann");
+        form.escaped("languages", "EN");
+    }
+    return {form.body(), count};
+}
+
 QByteArray catalogue(double firstId, int count)
 {
     dev::FormWriter form;

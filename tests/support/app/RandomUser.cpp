@@ -492,8 +492,9 @@ void RandomUser::expectRubbishRefused(const std::map<QString, int>& refusalsBefo
 {
     std::map<QString, int> rubbish;
     for (const dev::Request& request : m_app.backend().requests()) {
-        // The replies to writes are never read, so rubbish there passes unseen.
-        if (!request.path.startsWith("write"))
+        // The replies to writes are never read, so rubbish there passes unseen; a picture is no form, and one that
+        // cannot be decoded is only left unshown, and only while a row still waits for it.
+        if (!request.path.startsWith("write") && request.path != endpoint::authorImage)
             ++rubbish[request.path];
     }
     const std::map<QString, int> refusalsAfter = refusalsSoFar();

@@ -101,7 +101,7 @@ void BackendHandler::getNewPuzzles(const QString& language, double from, double 
     m_checkServerQueue.send(
         {request,
          {reply::requiringKey("puzzlesFoundNo", reply::decodeCatalogue),
-          [this, window](const reply::Catalogue& catalogue) { m_downloader->loadedList(catalogue, window); }}});
+          [this, window](reply::Catalogue catalogue) { m_downloader->loadedList(std::move(catalogue), window); }}});
 }
 
 void BackendHandler::addDownloadFilters(BackendRequest& request) const

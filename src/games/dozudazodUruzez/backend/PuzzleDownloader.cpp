@@ -30,44 +30,58 @@ PuzzleDownloader::PuzzleDownloader(BackendConnection& connection, ReplyIntake in
 {
 }
 
-void PuzzleDownloader::loadedList(const reply::Catalogue& catalogue, const std::optional<PublicationWindow>& window)
+void PuzzleDownloader::loadedList(reply::Catalogue catalogue, const std::optional<PublicationWindow>& window)
 {
     if (isEmptyReply(catalogue.language, catalogue.ids.size())) {
-        m_events.dispatchEvent(BackendEvent::loadedRecent);
+        takeInTurns([this] {
+            m_events.dispatchEvent(BackendEvent::loadedRecent);
+            return true;
+        });
         return;
     }
     m_intake.storeOf(catalogue.language).setLastRecent(Clock::now());
-    m_pendingCatalogues.push_back({.catalogue = catalogue, .window = window});
-    if (m_pendingCatalogues.size() == 1)
-        queueSlice();
+    takeInTurns([this, pending = PendingCatalogue{.catalogue = std::move(catalogue), .window = window}]() mutable {
+        return queueSlice(pending);
+    });
 }
 
-void PuzzleDownloader::queueSlice()
+void PuzzleDownloader::takeInTurns(Slice slice)
 {
-    PendingCatalogue& pending = m_pendingCatalogues.front();
+    m_slices.push_back(std::move(slice));
+    if (m_slices.size() == 1)
+        takeInNextSlice();
+}
+
+void PuzzleDownloader::takeInNextSlice()
+{
+    if (m_slices.front()())
+        m_slices.pop_front();
+    if (!m_slices.empty())
+        m_nextSlice = EventLoop::post([this] { takeInNextSlice(); });
+}
+
+bool PuzzleDownloader::queueSlice(PendingCatalogue& pending)
+{
+    PuzzleHandler* store = m_intake.stores().puzzleHandlerOf(pending.catalogue.language);
+    if (!store)
+        return true;
     const std::vector<double>& ids = pending.catalogue.ids;
-    if (PuzzleHandler* store = m_intake.stores().puzzleHandlerOf(pending.catalogue.language)) {
-        if (pending.idsSeen == 0)
-            m_queue.reserve(ids.size());
-        for (const std::size_t end = std::min(ids.size(), pending.idsSeen + idsPerTurn); pending.idsSeen < end;
-             ++pending.idsSeen) {
-            const double id = ids[pending.idsSeen];
-            if (auto stored = store->getExistantPuzzle(id)) {
-                if (!pending.newestStored || stored->publishDate() > pending.newestStored->publishDate())
-                    pending.newestStored = std::move(stored);
-            } else if (m_queue.add(pending.catalogue.language, id)) {
-                ++pending.idsQueued;
-            }
+    if (pending.idsSeen == 0)
+        m_queue.reserve(ids.size());
+    for (const std::size_t end = std::min(ids.size(), pending.idsSeen + idsPerTurn); pending.idsSeen < end;
+         ++pending.idsSeen) {
+        const double id = ids[pending.idsSeen];
+        if (auto stored = store->getExistantPuzzle(id)) {
+            if (!pending.newestStored || stored->publishDate() > pending.newestStored->publishDate())
+                pending.newestStored = std::move(stored);
+        } else if (m_queue.add(pending.catalogue.language, id)) {
+            ++pending.idsQueued;
         }
-        if (pending.idsSeen < ids.size()) {
-            m_nextSlice = EventLoop::post([this] { queueSlice(); });
-            return;
-        }
-        finishCatalogue(*store, pending);
     }
-    m_pendingCatalogues.pop_front();
-    if (!m_pendingCatalogues.empty())
-        m_nextSlice = EventLoop::post([this] { queueSlice(); });
+    if (pending.idsSeen < ids.size())
+        return false;
+    finishCatalogue(*store, pending);
+    return true;
 }
 
 void PuzzleDownloader::finishCatalogue(const PuzzleHandler& store, const PendingCatalogue& pending)
@@ -105,25 +119,48 @@ void PuzzleDownloader::loadAllPuzzles()
 
 void PuzzleDownloader::download(const BackendRequest& request, std::function<void(const reply::Puzzles&)> onStored)
 {
-    const auto takeIn = [this, onStored = std::move(onStored)](const reply::Puzzles& puzzles) {
+    const auto takeIn = [this, onStored = std::move(onStored)](reply::Puzzles puzzles) {
         if (!isEmptyReply(puzzles.language, puzzles.entries.size()))
-            m_intake.processPuzzles(puzzles, m_watermarks);
-        m_watermarks.noteRefused(puzzles.language, puzzles.refusedUntil);
-        --m_requestsInFlight;
-        onStored(puzzles);
+            m_intake.storeOf(puzzles.language);
+        takeInTurns([this, onStored, puzzles = std::move(puzzles), entriesTaken = std::size_t{0}]() mutable {
+            if (!storeSlice(puzzles, entriesTaken))
+                return false;
+            m_watermarks.noteRefused(puzzles.language, puzzles.refusedUntil);
+            --m_requestsInFlight;
+            onStored(puzzles);
+            return true;
+        });
     };
     const auto onFailure = [this] {
-        --m_requestsInFlight;
-        loaderError2Puz();
+        takeInTurns([this] {
+            --m_requestsInFlight;
+            loaderError2Puz();
+            return true;
+        });
     };
     const auto onBadReply = [this] {
-        --m_requestsInFlight;
-        m_events.dispatchEvent(BackendEvent::loadedRecent);
-        stopIfIdle();
+        takeInTurns([this] {
+            --m_requestsInFlight;
+            m_events.dispatchEvent(BackendEvent::loadedRecent);
+            stopIfIdle();
+            return true;
+        });
     };
     ++m_requestsInFlight;
     m_connection.send(request,
                       {{reply::requiringKey("language", reply::decodePuzzles), takeIn}, onFailure, onBadReply});
+}
+
+/// Stores the next slice of the entries, and tells whether they are all in.
+bool PuzzleDownloader::storeSlice(const reply::Puzzles& puzzles, std::size_t& entriesTaken)
+{
+    PuzzleHandler* store = m_intake.stores().puzzleHandlerOf(puzzles.language);
+    if (!store)
+        return true;
+    const std::size_t count = std::min(puzzles.entries.size() - entriesTaken, entriesPerTurn);
+    m_intake.processPuzzles(*store, std::span(puzzles.entries).subspan(entriesTaken, count), m_watermarks);
+    entriesTaken += count;
+    return entriesTaken == puzzles.entries.size();
 }
 
 void PuzzleDownloader::loadedPuzzlesAll(const reply::Puzzles& puzzles, const std::vector<double>& requestedIds)

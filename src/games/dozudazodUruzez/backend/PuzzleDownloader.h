@@ -9,13 +9,14 @@
 #include "platform/events/Subscription.h"
 
 #include <deque>
+#include <functional>
 
 namespace dozu {
 
 /// Fetches the puzzles that catalogues name, batch after batch, until none is left or the retries are spent.
-/// Each catalogue starts a chain of batches of its own; all chains share the queue. A long catalogue is queued a slice
-/// a turn, and catalogues one after the other in the order in which they came; what a catalogue tells the
-/// watermarks, it tells once it is queued whole, so that no watermark moves past an id that is not queued yet.
+/// Each catalogue starts a chain of batches of its own; all chains share the queue. What the replies bring is taken in
+/// in the order in which they came, a slice a turn, so that a long catalogue or batch stands the app still no longer
+/// than a short one; what a catalogue tells the watermarks, it tells once it is queued whole.
 class PuzzleDownloader {
 public:
     PuzzleDownloader(BackendConnection& connection, ReplyIntake intake, BackendDelegate& delegate,
@@ -23,7 +24,7 @@ public:
 
     /// `window` is the one that was asked for; a constructor's best has none. Throws `DecodeError` for a language
     /// without a store, before anything is changed.
-    void loadedList(const reply::Catalogue& catalogue, const std::optional<PublicationWindow>& window);
+    void loadedList(reply::Catalogue catalogue, const std::optional<PublicationWindow>& window);
 
     void loadSinglePuzzle(const QString& language, double id);
 
@@ -33,6 +34,8 @@ private:
     /// A year of daily puzzles from thirty constructors takes three turns; the most that a catalogue can hold, about
     /// forty.
     static constexpr std::size_t idsPerTurn = 5000;
+    /// A batch as large as the ones asked for goes in in one turn.
+    static constexpr std::size_t entriesPerTurn = DownloadQueue::largestBatch;
 
     /// A catalogue on its way into the queue.
     struct PendingCatalogue {
@@ -42,9 +45,14 @@ private:
         int idsQueued = 0;
         std::shared_ptr<APuzzleObject> newestStored;
     };
+    /// Takes in a slice of what a reply brought, and tells whether that was the last.
+    using Slice = std::function<bool()>;
 
-    void queueSlice();
+    void takeInTurns(Slice slice);
+    void takeInNextSlice();
+    bool queueSlice(PendingCatalogue& pending);
     void finishCatalogue(const PuzzleHandler& store, const PendingCatalogue& pending);
+    bool storeSlice(const reply::Puzzles& puzzles, std::size_t& entriesTaken);
 
     void loadAllPuzzles();
     void download(const BackendRequest& request, std::function<void(const reply::Puzzles&)> onStored);
@@ -65,7 +73,7 @@ private:
     int m_totalPuzzlesNo = 0;
     int m_downloadedPuzzlesNo = 0;
     int m_retriggerAmount = retriesAtStart;
-    std::deque<PendingCatalogue> m_pendingCatalogues;
+    std::deque<Slice> m_slices;
     Subscription m_nextSlice;
 };
 

@@ -88,10 +88,10 @@ void ReplyIntake::processProviderUpdate(const reply::ProviderStatistics& statist
         update(*provider, statistics);
 }
 
-void ReplyIntake::processPuzzles(const reply::Puzzles& puzzles, DownloadWatermarks& watermarks) const
+void ReplyIntake::processPuzzles(PuzzleHandler& store, std::span<const reply::PuzzleEntry> entries,
+                                 DownloadWatermarks& watermarks) const
 {
-    PuzzleHandler& store = storeOf(puzzles.language);
-    for (const reply::PuzzleEntry& entry : puzzles.entries)
+    for (const reply::PuzzleEntry& entry : entries)
         processPuzzle(entry, store, watermarks);
 }
 

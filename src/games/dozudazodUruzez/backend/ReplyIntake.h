@@ -2,6 +2,8 @@
 
 #include "games/dozudazodUruzez/backend/protocol/Replies.h"
 
+#include <span>
+
 namespace dozu {
 
 class DownloadWatermarks;
@@ -22,9 +24,11 @@ public:
     std::shared_ptr<PuzzleProvider> processProvider(ProviderFields fields) const;
     void processProviderUpdate(const reply::ProviderStatistics& statistics) const;
 
-    /// Both throw `DecodeError` for a language without a store, before anything is changed. The puzzles' rows are
-    /// written through `watermarks`, which moves the language's watermark once they are stored.
-    void processPuzzles(const reply::Puzzles& puzzles, DownloadWatermarks& watermarks) const;
+    /// Takes some entries of a reply into a store of its language. The puzzles' rows are written through
+    /// `watermarks`, which moves the language's watermark once they are stored.
+    void processPuzzles(PuzzleHandler& store, std::span<const reply::PuzzleEntry> entries,
+                        DownloadWatermarks& watermarks) const;
+    /// Throws `DecodeError` for a language without a store, before anything is changed.
     void processPuzzleUpdates(const reply::PuzzleUpdates& updates) const;
 
 private:

@@ -472,6 +472,28 @@ TEST_F(PuzzleDownloaderTest, ACatalogueAsLongAsItsLimitAllowsIsQueuedWholeWithou
     EXPECT_EQ(store.puzzles().lastUpdate(), 0) << "the unknown ids stay queued";
 }
 
+TEST_F(PuzzleDownloaderTest, ABatchOfManyPuzzlesIsStoredWholeWithoutAPause)
+{
+    constexpr double turnBudget = 100;
+    constexpr int askedId = 7;
+    constexpr int firstUnaskedId = 1'000'000;
+    // The puzzle asked for, and small ones that nobody asked for, a quarter of what the limit lets through: taken in
+    // at once, they stood the app still for two seconds under the sanitizers.
+    const qsizetype entrySize =
+        batchOf({{.id = firstUnaskedId}, {.id = firstUnaskedId}}).size() - batchOf({{.id = firstUnaskedId}}).size();
+    std::vector<BatchEntry> entries{{.id = askedId}};
+    for (int id = firstUnaskedId; std::ssize(entries) < endpoint::replyLimit::puzzles / (4 * entrySize); ++id)
+        entries.push_back({.id = id});
+    const QByteArray batch = batchOf(entries);
+    ASSERT_LE(batch.size(), endpoint::replyLimit::puzzles);
+    server.answerWith(endpoint::catalogue, catalogueOf({askedId}), 1);
+    server.answerWith(endpoint::puzzles, batch, 1);
+
+    EXPECT_LT(longestTurnUntilSettled([&] { client.getNewPuzzles("EN", 0, Clock::now()); }), turnBudget);
+    EXPECT_EQ(store.column("SELECT count(*) FROM puzzles"), QStringList(QString::number(entries.size())));
+    EXPECT_EQ(screens.progress.value(screens.progress.size() - 1), "1/1");
+}
+
 TEST_F(PuzzleDownloaderTest, OnlyACatalogueFromTheWatermarkOnMovesIt)
 {
     // A first start is ended after the batch of the 25 newest of the 32 English puzzles.
