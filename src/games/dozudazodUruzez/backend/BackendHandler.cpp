@@ -63,28 +63,32 @@ void BackendHandler::getProviders(bool present)
         request.add("providerID", *id);
     m_checkServerQueue.send({request,
                              {reply::requiringKey("providersFoundNo", reply::decodeProviders),
-                              [this](const auto& providers) { loadedProviders(providers); }}});
+                              [this](auto providers) { loadedProviders(std::move(providers)); }}});
 }
 
-void BackendHandler::loadedProviders(const std::vector<ProviderFields>& providers)
+void BackendHandler::loadedProviders(std::vector<ProviderFields> providers)
 {
-    for (const ProviderFields& provider : providers)
-        ReplyIntake(*m_stores).processProvider(provider);
-    m_delegate.resortProviderList();
-    dispatchEvent(BackendEvent::loadedRecent);
+    m_downloader->takeInOrder([this, providers = std::move(providers)] {
+        for (const ProviderFields& provider : providers)
+            ReplyIntake(*m_stores).processProvider(provider);
+        m_delegate.resortProviderList();
+        dispatchEvent(BackendEvent::loadedRecent);
+    });
 }
 
 void BackendHandler::updateProviders()
 {
     m_connection.send(BackendRequest(endpoint::providerStatistics),
                       {.onReply = {reply::decodeProviderStatistics,
-                                   [this](const auto& statistics) { loadedProvidersUpdate(statistics); }}});
+                                   [this](auto statistics) { loadedProvidersUpdate(std::move(statistics)); }}});
 }
 
-void BackendHandler::loadedProvidersUpdate(const std::vector<reply::ProviderStatistics>& providers)
+void BackendHandler::loadedProvidersUpdate(std::vector<reply::ProviderStatistics> providers)
 {
-    for (const reply::ProviderStatistics& statistics : providers)
-        ReplyIntake(*m_stores).processProviderUpdate(statistics);
+    m_downloader->takeInOrder([this, providers = std::move(providers)] {
+        for (const reply::ProviderStatistics& statistics : providers)
+            ReplyIntake(*m_stores).processProviderUpdate(statistics);
+    });
 }
 
 void BackendHandler::getNewPuzzles(const QString& language, double from, double to, double onlyThisProvider)
@@ -142,13 +146,17 @@ void BackendHandler::loadPuzzleUpdates(const QString& language, const std::vecto
         return;
     m_connection.send(
         BackendRequest(endpoint::puzzleStatistics).add("language", language).addPlainField("puzzlesIds", joinIds(ids)),
-        {.onReply = {reply::decodePuzzleStatistics, [this](const auto& updates) { loadedPuzzlesUpdate(updates); }}});
+        {.onReply = {reply::decodePuzzleStatistics,
+                     [this](auto updates) { loadedPuzzlesUpdate(std::move(updates)); }}});
 }
 
-void BackendHandler::loadedPuzzlesUpdate(const reply::PuzzleUpdates& updates)
+void BackendHandler::loadedPuzzlesUpdate(reply::PuzzleUpdates updates)
 {
-    ReplyIntake(*m_stores).processPuzzleUpdates(updates);
-    m_delegate.resortPuzzleList(true);
+    ReplyIntake(*m_stores).storeOf(updates.language);
+    m_downloader->takeInOrder([this, updates = std::move(updates)] {
+        ReplyIntake(*m_stores).processPuzzleUpdates(updates);
+        m_delegate.resortPuzzleList(true);
+    });
 }
 
 void BackendHandler::noServerDialogEnded()

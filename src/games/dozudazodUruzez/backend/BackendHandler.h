@@ -78,11 +78,11 @@ public:
     std::map<QString, std::vector<PuzzleComment>> commentsUpdated;
 
 private:
-    void loadedProviders(const std::vector<ProviderFields>& providers);
+    void loadedProviders(std::vector<ProviderFields> providers);
     void loadedScores(const reply::Scores& scores);
     void loadedComments(const reply::Comments& list);
-    void loadedProvidersUpdate(const std::vector<reply::ProviderStatistics>& providers);
-    void loadedPuzzlesUpdate(const reply::PuzzleUpdates& updates);
+    void loadedProvidersUpdate(std::vector<reply::ProviderStatistics> providers);
+    void loadedPuzzlesUpdate(reply::PuzzleUpdates updates);
     void addDownloadFilters(BackendRequest& request) const;
     QString boardText(const APuzzleObject& puzzle) const;
 

@@ -24,7 +24,10 @@ bool DownloadQueue::remove(double id)
     if (m_ids.erase(id) == 0)
         return false;
     const auto newestFirst = m_loadedlists | std::views::reverse;
-    m_loadedlists.erase(std::ranges::find(newestFirst, id, &Entry::id).base() - 1);
+    const auto entry = std::ranges::find(newestFirst, id, &Entry::id);
+    if (entry == newestFirst.end())
+        return false;
+    m_loadedlists.erase(std::next(entry).base());
     return true;
 }
 

@@ -52,9 +52,25 @@ void PuzzleDownloader::takeInTurns(Slice slice)
         takeInNextSlice();
 }
 
+void PuzzleDownloader::takeInOrder(std::function<void()> intake)
+{
+    takeInTurns([intake = std::move(intake)] {
+        intake();
+        return true;
+    });
+}
+
 void PuzzleDownloader::takeInNextSlice()
 {
-    if (m_slices.front()())
+    bool isLast = true;
+    try {
+        isLast = m_slices.front()();
+    } catch (const std::exception& error) {
+        // Nothing that a slice calls throws once its reply was let in; were it to, the replies after it must still
+        // be taken in.
+        qWarning() << "A reply was left half taken in:" << error.what();
+    }
+    if (isLast)
         m_slices.pop_front();
     if (!m_slices.empty())
         m_nextSlice = EventLoop::post([this] { takeInNextSlice(); });

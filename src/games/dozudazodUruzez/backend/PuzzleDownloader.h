@@ -28,6 +28,10 @@ public:
 
     void loadSinglePuzzle(const QString& language, double id);
 
+    /// Takes in a reply of another kind once the download replies that came before it are in, so that an older
+    /// reply never overwrites what a newer one brought.
+    void takeInOrder(std::function<void()> intake);
+
 private:
     static constexpr int retriesAtStart = 5;
     static constexpr int retriesAfterSuccess = 2;

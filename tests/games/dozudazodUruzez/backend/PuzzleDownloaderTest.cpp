@@ -494,6 +494,27 @@ TEST_F(PuzzleDownloaderTest, ABatchOfManyPuzzlesIsStoredWholeWithoutAPause)
     EXPECT_EQ(screens.progress.value(screens.progress.size() - 1), "1/1");
 }
 
+TEST_F(PuzzleDownloaderTest, AReplyThatComesWhileALongOneIsTakenInIsTakenInAfterIt)
+{
+    // A long batch calls constructor 1 "Ann"; the constructor list that comes while it is being stored calls them
+    // by their name.
+    constexpr int firstId = 1'000'000;
+    constexpr int count = 4000;
+    std::vector<BatchEntry> entries;
+    for (int id = firstId; id < firstId + count; ++id)
+        entries.push_back({.id = id});
+    server.answerWith(endpoint::catalogue, catalogueOf({firstId}), 1);
+    server.answerWith(endpoint::puzzles, batchOf(entries), 1);
+    client.getNewPuzzles("EN", 0, Clock::now());
+    ASSERT_TRUE(EventLoop::runUntil([&] { return puzzle(firstId) != nullptr; }));
+    ASSERT_EQ(puzzle(firstId + count - 1), nullptr);
+
+    client.getProviders();
+    settle();
+    EXPECT_NE(puzzle(firstId + count - 1), nullptr);
+    EXPECT_EQ(store.providers().getProvider(1)->denotation(), "Marigold Quill");
+}
+
 TEST_F(PuzzleDownloaderTest, OnlyACatalogueFromTheWatermarkOnMovesIt)
 {
     // A first start is ended after the batch of the 25 newest of the 32 English puzzles.
