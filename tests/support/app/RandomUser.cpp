@@ -44,9 +44,13 @@ constexpr double year = 365 * 24 * 3600 * 1000.0;
 constexpr std::array typings{"the", ", ", "a@me.example", "ü&=%'\"", "\n", "1 Grid Lane, Crossington AB1 2CD"};
 /// Longer than any turn of the event loop takes unless the app stands still, which on a device it must never do for
 /// more than 100 ms. Judged by the UI thread's own time, which a machine that others load to the full does not stretch
-/// as it does the real time. The sanitizers make laying out a list several times slower: a tap that lays out the
-/// thousand constructors that the app keeps at most takes up to 700 ms under them, and well within 250 ms without.
-#if __has_feature(address_sanitizer)
+/// as it does the real time. The sanitizers make laying out a list many times slower: taking in the thousand
+/// constructors that the app keeps at most and laying them out on their list takes about 30 ms in the release build, up
+/// to 760 ms under the sanitizers with the optimisation of the long runs, and up to 1,040 ms in the unoptimised build
+/// of the suite while the rest of the suite runs beside it.
+#if __has_feature(address_sanitizer) && !defined(__OPTIMIZE__)
+constexpr double longestTurnMilliseconds = 2000;
+#elif __has_feature(address_sanitizer)
 constexpr double longestTurnMilliseconds = 1000;
 #else
 constexpr double longestTurnMilliseconds = 250;
