@@ -4,7 +4,6 @@
 #include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
 #include "games/dozudazodUruzez/store/PuzzleHandler.h"
 #include "games/dozudazodUruzez/store/Stores.h"
-#include "platform/events/EventLoop.h"
 #include "platform/time/Clock.h"
 
 #include <QDebug>
@@ -33,47 +32,19 @@ PuzzleDownloader::PuzzleDownloader(BackendConnection& connection, ReplyIntake in
 void PuzzleDownloader::loadedList(reply::Catalogue catalogue, const std::optional<PublicationWindow>& window)
 {
     if (isEmptyReply(catalogue.language, catalogue.ids.size())) {
-        takeInTurns([this] {
-            m_events.dispatchEvent(BackendEvent::loadedRecent);
-            return true;
-        });
+        m_intakeTurns.takeInWhole([this] { m_events.dispatchEvent(BackendEvent::loadedRecent); });
         return;
     }
     m_intake.storeOf(catalogue.language).setLastRecent(Clock::now());
-    takeInTurns([this, pending = PendingCatalogue{.catalogue = std::move(catalogue), .window = window}]() mutable {
-        return queueSlice(pending);
-    });
-}
-
-void PuzzleDownloader::takeInTurns(Slice slice)
-{
-    m_slices.push_back(std::move(slice));
-    if (m_slices.size() == 1)
-        takeInNextSlice();
+    m_intakeTurns.takeIn(
+        [this, pending = PendingCatalogue{.catalogue = std::move(catalogue), .window = window}]() mutable {
+            return queueSlice(pending);
+        });
 }
 
 void PuzzleDownloader::takeInOrder(std::function<void()> intake)
 {
-    takeInTurns([intake = std::move(intake)] {
-        intake();
-        return true;
-    });
-}
-
-void PuzzleDownloader::takeInNextSlice()
-{
-    bool isLast = true;
-    try {
-        isLast = m_slices.front()();
-    } catch (const std::exception& error) {
-        // Nothing that a slice calls throws once its reply was let in; were it to, the replies after it must still
-        // be taken in.
-        qWarning() << "A reply was left half taken in:" << error.what();
-    }
-    if (isLast)
-        m_slices.pop_front();
-    if (!m_slices.empty())
-        m_nextSlice = EventLoop::post([this] { takeInNextSlice(); });
+    m_intakeTurns.takeInWhole(std::move(intake));
 }
 
 bool PuzzleDownloader::queueSlice(PendingCatalogue& pending)
@@ -138,7 +109,7 @@ void PuzzleDownloader::download(const BackendRequest& request, std::function<voi
     const auto takeIn = [this, onStored = std::move(onStored)](reply::Puzzles puzzles) {
         if (!isEmptyReply(puzzles.language, puzzles.entries.size()))
             m_intake.storeOf(puzzles.language);
-        takeInTurns([this, onStored, puzzles = std::move(puzzles), entriesTaken = std::size_t{0}]() mutable {
+        m_intakeTurns.takeIn([this, onStored, puzzles = std::move(puzzles), entriesTaken = std::size_t{0}]() mutable {
             if (!storeSlice(puzzles, entriesTaken))
                 return false;
             m_watermarks.noteRefused(puzzles.language, puzzles.refusedUntil);
@@ -148,18 +119,16 @@ void PuzzleDownloader::download(const BackendRequest& request, std::function<voi
         });
     };
     const auto onFailure = [this] {
-        takeInTurns([this] {
+        m_intakeTurns.takeInWhole([this] {
             --m_requestsInFlight;
             loaderError2Puz();
-            return true;
         });
     };
     const auto onBadReply = [this] {
-        takeInTurns([this] {
+        m_intakeTurns.takeInWhole([this] {
             --m_requestsInFlight;
             m_events.dispatchEvent(BackendEvent::loadedRecent);
             stopIfIdle();
-            return true;
         });
     };
     ++m_requestsInFlight;

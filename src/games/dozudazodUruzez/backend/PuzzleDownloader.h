@@ -3,12 +3,11 @@
 #include "games/dozudazodUruzez/backend/BackendDelegate.h"
 #include "games/dozudazodUruzez/backend/DownloadQueue.h"
 #include "games/dozudazodUruzez/backend/DownloadWatermarks.h"
+#include "games/dozudazodUruzez/backend/IntakeTurns.h"
 #include "games/dozudazodUruzez/backend/ReplyIntake.h"
 #include "games/dozudazodUruzez/backend/protocol/BackendConnection.h"
 #include "platform/events/EventDispatcher.h"
-#include "platform/events/Subscription.h"
 
-#include <deque>
 #include <functional>
 
 namespace dozu {
@@ -49,11 +48,6 @@ private:
         int idsQueued = 0;
         std::shared_ptr<APuzzleObject> newestStored;
     };
-    /// Takes in a slice of what a reply brought, and tells whether that was the last.
-    using Slice = std::function<bool()>;
-
-    void takeInTurns(Slice slice);
-    void takeInNextSlice();
     bool queueSlice(PendingCatalogue& pending);
     void finishCatalogue(const PuzzleHandler& store, const PendingCatalogue& pending);
     bool storeSlice(const reply::Puzzles& puzzles, std::size_t& entriesTaken);
@@ -77,8 +71,7 @@ private:
     int m_totalPuzzlesNo = 0;
     int m_downloadedPuzzlesNo = 0;
     int m_retriggerAmount = retriesAtStart;
-    std::deque<Slice> m_slices;
-    Subscription m_nextSlice;
+    IntakeTurns m_intakeTurns;
 };
 
 } // namespace dozu
