@@ -4,6 +4,7 @@
 #include "games/dozudazodUruzez/board/rules/Grid.h"
 #include "games/dozudazodUruzez/import/PuzzleXmlWriter.h"
 #include "platform/codec/DecodeError.h"
+#include "platform/codec/ValidText.h"
 
 #include <QXmlStreamReader>
 
@@ -23,6 +24,13 @@ inline void requirePlayable(const std::optional<ParsedPuzzle>& puzzle)
 {
     if (!puzzle)
         return;
+    QStringList texts{puzzle->title, puzzle->author, puzzle->notes};
+    for (const auto direction : ParsedPuzzle::directions) {
+        for (const ParsedPuzzle::Entry& entry : puzzle->words(direction))
+            texts << entry.clue;
+    }
+    for (const QString& text : texts)
+        require(validText(text) == text, "a text holds no character that it may not");
     try {
         const QString xml = writePuzzleXml(*puzzle, -1);
         require(isXml(xml), "the puzzle XML is XML 1.0");

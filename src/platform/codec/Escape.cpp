@@ -1,5 +1,7 @@
 #include "platform/codec/Escape.h"
 
+#include "platform/codec/ValidText.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -66,7 +68,7 @@ QString unescape(const QString& text)
         if (character)
             rest = rest.sliced(prefixLength + digitCount);
     }
-    return plain += rest;
+    return validText(plain += rest);
 }
 
 QString numberText(double number)

@@ -11,7 +11,8 @@
 namespace dozu::xml {
 
 /// Both throw `DecodeError` when the input is not well-formed. Bytes are decoded as their declaration says.
-/// White space between elements is kept as text.
+/// White space between elements is kept as text. A character that no text may hold, whether it stands in the input
+/// or a reference such as "&#0;" names it, is left out alone (`validText`), so texts and attributes never hold one.
 pugi::xml_document parse(const QByteArray& bytes);
 pugi::xml_document parse(const QString& text);
 
@@ -21,8 +22,8 @@ QString serialise(pugi::xml_node node);
 /// Empty when the attribute is missing.
 QString attribute(pugi::xml_node element, const char* name);
 
-/// Both leave out the characters that XML 1.0 forbids, such as control characters other than tabs and line breaks,
-/// so that whatever they are given, what is written stays XML.
+/// Both leave out the characters that no text may hold (`validText`), XML's forbidden ones among them, so that
+/// whatever they are given, what is written stays XML.
 void setAttribute(pugi::xml_node element, const char* name, const QString& value);
 void setText(pugi::xml_node element, const QString& text);
 

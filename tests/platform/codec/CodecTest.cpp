@@ -54,6 +54,8 @@ TEST(Xml, DecodesBytesAsDeclared)
     EXPECT_EQ(textOf("<?xml version='1.0' encoding='ISO-8859-1'?><a>\xFC</a>"), "ü");
     EXPECT_EQ(textOf("<?xml version='1.0' encoding='windows-1252'?><a>\x80</a>"), "€");
     EXPECT_EQ(textOf(QByteArray::fromHex("fffe 3c00 6100 3e00 fc00 3c00 2f00 6100 3e00")), "ü");
+    EXPECT_EQ(textOf(QByteArray::fromHex("003c 0061 003e 00fc 0000 003c 002f 0061 003e")), "ü");
+    EXPECT_EQ(textOf("\xEF\xBB\xBF<a>\xC3\xBC</a>"), "ü");
     for (const char* malformed : {"", "text", "<a>", "<a></b>", "<a/><b/>"})
         EXPECT_THROW(textOf(malformed), DecodeError) << malformed;
 }

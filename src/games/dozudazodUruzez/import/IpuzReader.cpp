@@ -2,6 +2,7 @@
 #include "games/dozudazodUruzez/import/Readers.h"
 #include "platform/codec/DecodeError.h"
 #include "platform/codec/Escape.h"
+#include "platform/codec/ValidText.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -23,10 +24,16 @@ QByteArray unwrapped(QByteArray bytes)
     return bytes;
 }
 
+/// The parser keeps any character that an escape such as "\u0000" or "\ud800" names.
+QString stringOf(const QJsonValue& value)
+{
+    return validText(value.toString());
+}
+
 /// A number or a text, as text.
 QString textOf(const QJsonValue& value)
 {
-    return value.isDouble() ? numberText(value.toDouble()) : value.toString();
+    return value.isDouble() ? numberText(value.toDouble()) : stringOf(value);
 }
 
 /// A cell is its main value alone, or an object that holds it under `key`.
@@ -64,8 +71,8 @@ public:
 
     ParsedPuzzle read() &&
     {
-        m_puzzle.title = withoutMarkup(m_root["title"].toString());
-        m_puzzle.author = withoutMarkup(m_root["author"].toString());
+        m_puzzle.title = withoutMarkup(stringOf(m_root["title"]));
+        m_puzzle.author = withoutMarkup(stringOf(m_root["author"]));
         readSolution();
         readStyles();
         for (const Direction direction : ParsedPuzzle::directions)

@@ -1,4 +1,3 @@
-#include "games/dozudazodUruzez/import/Markup.h"
 #include "games/dozudazodUruzez/import/Readers.h"
 #include "games/dozudazodUruzez/model/PuzzleDocument.h"
 #include "platform/codec/DecodeError.h"
@@ -33,7 +32,7 @@ pugi::xml_node required(pugi::xml_node parent, const char* name)
 /// With the text inside any formatting, on one line. "&nbsp;" is no XML, but files have it.
 QString plainText(pugi::xml_node element)
 {
-    return withoutControls(xml::text(element)).replace("&nbsp;", " ").simplified();
+    return xml::text(element).replace("&nbsp;", " ").simplified();
 }
 
 /// The file counts from 1.

@@ -1,4 +1,3 @@
-#include "games/dozudazodUruzez/import/Markup.h"
 #include "games/dozudazodUruzez/import/Readers.h"
 #include "platform/codec/DecodeError.h"
 #include "platform/codec/Escape.h"
@@ -128,7 +127,7 @@ private:
     QString readUntilEmptyString()
     {
         const qsizetype length = std::find(m_rest.begin(), m_rest.end(), '\0') - m_rest.begin();
-        return withoutControls(unescape(decoded(take(length + 1).first(length))));
+        return unescape(decoded(take(length + 1).first(length)));
     }
 
     QStringList readASetOfString(int count)

@@ -117,6 +117,61 @@ TEST(Readers, LeaveOutControlCharactersButTabsAndLineBreaks)
     EXPECT_EQ(readPuz(puz.bytes())->notes.toStdString(), "Mind\tthe\r\ngate.");
 }
 
+/// The file of the reader's format with the title and the clue of 6 across in its own notation.
+QByteArray withTexts(PuzzleReader reader, const QByteArray& title, const QByteArray& clue)
+{
+    if (reader == readPuz) {
+        PuzFile puz{.title = title};
+        puz.clues.back() = clue;
+        return puz.bytes();
+    }
+    if (reader == readJpz)
+        return edited("farm.jpz", {{">Farm<", '>' + title + '<'}, {">Left<", '>' + clue + '<'}});
+    return edited("farm.ipuz", {{"<b>Farm</b>", title}, {R"("Left")", '"' + clue + '"'}});
+}
+
+TEST(Readers, LeaveOutACharacterThatNoTextMayHoldAndReadTheRestAsWithoutIt)
+{
+    struct Case {
+        PuzzleReader reader;
+        QByteArray title;
+        QByteArray clue;
+        QString storedTitle;
+        QString storedClue;
+    };
+    const QByteArray many(ParsedPuzzle::longestText / 2, 'x');
+    const std::vector<Case> cases{
+        {readPuz, "Hello%00 world", "Le%00ft <i>", "Hello world", "Left <i>"},
+        {readPuz, "A%uD800B%uDC00%uD800C%uDC00", "%uD83D%uDE00 pair", "ABC", "😀 pair"},
+        {readPuz, "A%uFFFEB%uFFFFC\x01\x7F\x81%7F%85D", "Le\tft", "ABCD", "Le\tft"},
+        {readPuz, many + "%00" + many, "Left", many + many, "Left"},
+        {readJpz, "Hello&#0; world", "Le&#0;ft &amp; right", "Hello world", "Left & right"},
+        {readJpz, "A&#x0;B&#xD800;C&#xDC00;&#xD800;D&#xD83D;&#xDE00;", "Le&#xFFFE;f&#xFFFF;t&#x110000;&#99999999999;",
+         "ABCD", "Left"},
+        {readJpz,
+         "A\x01"
+         "B&#x7F;C&#133;D\xEF\xBF\xBE"
+         "E\xC2\x85",
+         "&#x1F600; pair", "ABCDE", "😀 pair"},
+        {readJpz, QByteArray("Hel\0lo", 6), "<![CDATA[Le&#0;ft]]>", "Hello", "Le&#0;ft"},
+        {readJpz, many + "&#0;" + many, "Left", many + many, "Left"},
+        {readIpuz, R"(Sur\ud800Title <i>x</i> &amp;)", R"(Le\u0000ft <b>&amp;</b> right)", "SurTitle x &",
+         "Left & right"},
+        {readIpuz, R"(A\udc00B\udc00\ud800C\ud800)", R"(\ud83d\ude00 pair)", "ABC", "😀 pair"},
+        {readIpuz, "A\\uFFFEB\\uffffC\\u007fD\\u0085E\xEF\xBF\xBF", R"(Le&#0;f&#xD800;t &lt;i&gt;)", "ABCDE",
+         "Left <i>"},
+        {readIpuz, many + R"(\u0000)" + many, "Left", many + many, "Left"},
+    };
+    for (const auto& [reader, title, clue, storedTitle, storedClue] : cases) {
+        SCOPED_TRACE(title.toStdString() + " | " + clue.toStdString());
+        const auto puzzle = reader(withTexts(reader, title, clue));
+        ASSERT_TRUE(puzzle);
+        EXPECT_EQ(puzzle->title.toStdString(), storedTitle.toStdString());
+        EXPECT_THAT(wordsOf(puzzle), Contains("6A 0,2 WENT " + storedClue.toStdString()));
+    }
+    EXPECT_EQ(readPuz(PuzFile{.title = QByteArray("Hel\0lo", 6)}.bytes())->title, "Hel") << "A string ends at its NUL";
+}
+
 TEST(PuzzleXmlWriter, WritesNoCharacterThatXmlForbidsWhateverReachesIt)
 {
     ParsedPuzzle puzzle(2, 1);

@@ -2,6 +2,7 @@
 
 #include "games/dozudazodUruzez/backend/protocol/BackendRequest.h"
 #include "platform/codec/Escape.h"
+#include "platform/codec/ValidText.h"
 
 #include <charconv>
 #include <cmath>
@@ -65,7 +66,7 @@ bool FormReply::has(const QString& key) const
 
 QString FormReply::text(const QString& key) const
 {
-    return m_values.value(m_prefix + key);
+    return validText(m_values.value(m_prefix + key));
 }
 
 QString FormReply::unescaped(const QString& key) const

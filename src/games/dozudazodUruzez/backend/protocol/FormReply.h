@@ -32,6 +32,7 @@ public:
 
     /// The key of the body's last pair, the one in which a reply that was cut off ends.
     const QString& lastKey() const { return m_lastKey; }
+    /// Without the characters that no text may hold, such as the NUL of "%00" (`validText`).
     QString text(const QString& key) const;
 
     /// The text, unescaped once more.

@@ -1,6 +1,7 @@
 #include "games/dozudazodUruzez/backend/protocol/Replies.h"
 
 #include "games/dozudazodUruzez/backend/protocol/FormReply.h"
+#include "games/dozudazodUruzez/model/PuzzleDocument.h"
 #include "platform/codec/DecodeError.h"
 #include "support/stores/LongLists.h"
 
@@ -179,6 +180,43 @@ TEST(Replies, ScoreRowsHoldFaultsAndSecondsAndNamesAreNotUnescapedTwice)
         reply::decodeScores(rows + "&position=40&myName=Me&myScore=2&myTime=900&myTimestampy=6").table;
     EXPECT_EQ(with.position, 40);
     EXPECT_EQ(with.ownRow, (ScoreRow{.name = "Me", .score = 2, .faults = 0, .seconds = 900, .timestamp = 6}));
+}
+
+TEST(Replies, LeaveOutACharacterThatNoTextMayHoldAndReadTheRestAsWithoutIt)
+{
+    // Form-encoded as the body holds them; the texts that are unescaped once more were escaped before.
+    const QByteArray entry =
+        puzzleEntry(0)
+            .replace("title=T", "title=A%00B%2500C%25uD800D%25uDC00%25uD800E%25uD83D%25uDE00")
+            .replace("authorname=A", "authorname=A%25uFFFEB%25uFFFFC%01D%7FE%C2%85F%09G")
+            .replace("denotation=Ann", "denotation=Ann%00e&provider0slogan=%25uD800Go%25uDE00")
+            .replace("prizeDrawId=0", "prizeDrawId=7&prizeDraw0deadLine=1&prizeDraw0info=Win%00!")
+            .replace(R"(length="3")", R"(info="He%252500l%2526#0;lo%00%2525uD83D%2525uDE00" length="3")") +
+        "&puzzle0info=Mind%2500 the%0Agate";
+    const auto puzzles = reply::decodePuzzles(entry);
+    ASSERT_EQ(puzzles.entries.size(), 1U);
+    const auto& [puzzle, provider, draw] = puzzles.entries[0];
+    const QString clue = decodeXML(puzzle.xml).wordsAcross.at(0)->info();
+
+    const auto comment = reply::decodeComments("puzzleId=1&cant=1&name0=Bo%00b&comment0=Hel%2500lo%25uDC00 there"
+                                               "&location0=Ro%01me&answer0=Th%25uFFFFanks")
+                             .comments.at(0);
+    const ScoreRow score = reply::decodeScores("theID=t&cant=1&name0=A%00B%01C&score0=1").table.rows.at(0);
+
+    const std::vector<std::pair<QString, QString>> texts{
+        {puzzle.title, "ABCDE😀"},
+        {puzzle.authorname, "ABCDEF\tG"},
+        {puzzle.info, "Mind the\ngate"},
+        {clue, "Hello😀"},
+        {provider.denotation, "Anne"},
+        {provider.slogan, "Go"},
+        {draw.value().info, "Win!"},
+        {comment.name + '|' + comment.text + '|' + comment.location + '|' + comment.answer,
+         "1. Bob|Hello there|Rome|Thanks"},
+        {score.name, "ABC"},
+    };
+    for (const auto& [stored, expected] : texts)
+        EXPECT_EQ(stored.toStdString(), expected.toStdString());
 }
 
 } // namespace
