@@ -45,7 +45,12 @@ HttpReply outcomeOf(QNetworkReply& reply)
         return {.error = reply.errorString()};
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool isSuccess = status >= 200 && status < 300;
-    return isSuccess ? HttpReply{.body = reply.readAll()} : HttpReply{.error = QString("HTTP status %1").arg(status)};
+    if (!isSuccess)
+        return {.error = QString("HTTP status %1").arg(status)};
+    const bool isDelimited = reply.hasRawHeader("Content-Length") ||
+                             reply.rawHeader("Transfer-Encoding").toLower().contains("chunked") ||
+                             reply.attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
+    return {.body = reply.readAll(), .mayBeCut = !isDelimited};
 }
 
 } // namespace

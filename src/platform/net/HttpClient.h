@@ -26,6 +26,9 @@ struct HttpRequest {
 struct HttpReply {
     std::optional<QString> error;
     QByteArray body;
+    /// The body came without a length and unchunked, so that it ended where the connection did: a cut in it looks
+    /// like its end.
+    bool mayBeCut = false;
 };
 
 /// Posts forms. Certificates are verified, plain http goes only to loopback, and a request fails once it moves less

@@ -92,6 +92,19 @@ TEST_F(HttpClientTest, AReplyWithoutALengthEndsWithItsConnection)
     ASSERT_EQ(replies.size(), 1U);
     EXPECT_FALSE(replies[0].error);
     EXPECT_EQ(replies[0].body, "language=EN&puzzle0id=1");
+    EXPECT_TRUE(replies[0].mayBeCut);
+
+    // A length or chunks mark the end, which the HTTP layer then checks.
+    for (const char* delimited : {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nab",
+                                  "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n0\r\n\r\n"}) {
+        replies.clear();
+        post(localUrl());
+        answer(delimited);
+        ASSERT_TRUE(EventLoop::settle());
+        ASSERT_EQ(replies.size(), 1U) << delimited;
+        EXPECT_EQ(replies[0].body, "ab") << delimited;
+        EXPECT_FALSE(replies[0].mayBeCut) << delimited;
+    }
 }
 
 TEST_F(HttpClientTest, RefusesUnsafeAddressesInALaterTurn)

@@ -67,13 +67,16 @@ bool PuzzleDownloader::queueSlice(PendingCatalogue& pending)
     }
     if (pending.idsSeen < ids.size())
         return false;
+    if (const auto doubtful = pending.catalogue.doubtfulId;
+        doubtful && !store->getExistantPuzzle(*doubtful) && m_queue.add(pending.catalogue.language, *doubtful))
+        ++pending.idsQueued;
     finishCatalogue(*store, pending);
     return true;
 }
 
 void PuzzleDownloader::finishCatalogue(const PuzzleHandler& store, const PendingCatalogue& pending)
 {
-    if (pending.window)
+    if (pending.window && !pending.catalogue.isCut)
         m_watermarks.noteCatalogue(store, *pending.window);
     if (pending.newestStored)
         m_watermarks.noteStored(store, *pending.newestStored);

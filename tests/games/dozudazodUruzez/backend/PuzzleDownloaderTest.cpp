@@ -427,16 +427,13 @@ TEST_F(PuzzleDownloaderTest, AReplyCutOffWithoutALengthCostsNoPuzzle)
             newestFirst += QString("&p%1uzzle=%2").arg(index).arg(ids[index]).toUtf8();
         return newestFirst;
     });
-    weak.getNewPuzzles("EN", 0, Clock::now());
-    EXPECT_EQ(settle(), QStringList("dialog"));
-    EXPECT_EQ(storedIds(), QStringList());
-    EXPECT_EQ(store.puzzles().lastUpdate(), 0);
-
-    // The retry brings the catalogue whole, and the first batch ends inside the puzzle XML of its fifth entry.
+    // The first batch ends inside the puzzle XML of its fifth entry.
     relay.spoil(endpoint::puzzles, [](const QByteArray& body) { return body.left(body.indexOf("puzzle4xml") + 100); });
-    screens.offered.retry();
-    weak.noServerDialogEnded();
-    EXPECT_THAT(settle(), testing::Contains("puzzlesUpdated"));
+    // Every reply through the relay comes without a length, so the one it cut is asked for again at once.
+    weak.getNewPuzzles("EN", 0, Clock::now());
+    const QStringList calls = settle();
+    EXPECT_THAT(calls, testing::Contains("puzzlesUpdated"));
+    EXPECT_THAT(calls, testing::Not(testing::Contains("dialog")));
     EXPECT_EQ(storedIds(), uncut.storedIds);
     EXPECT_EQ(store.puzzles().lastUpdate(), uncut.watermark);
 }

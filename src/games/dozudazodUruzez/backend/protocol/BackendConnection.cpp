@@ -17,16 +17,19 @@ struct Decoded {
     BackendConnection::ReplyHandler::Value value;
     std::optional<QString> refusal;
     bool isForeign = false;
+    QByteArray doubt; ///< The pair in which the body may have been cut.
 };
 
-Decoded decodeBody(const QByteArray& body, const BackendConnection::ReplyHandler::Decoder& decode)
+Decoded decodeBody(const QByteArray& bytes, const FormReply::Ending& ending,
+                   const BackendConnection::ReplyHandler::Decoder& decode)
 {
+    BackendConnection::ReplyHandler::Body body{.bytes = bytes, .ending = ending, .doubt = {}};
     try {
-        return {.value = decode(body)};
+        return {.value = decode(body), .doubt = body.doubt};
     } catch (const ForeignReply& error) {
-        return {.refusal = error.what(), .isForeign = true};
+        return {.refusal = error.what(), .isForeign = true, .doubt = body.doubt};
     } catch (const DecodeError& error) {
-        return {.refusal = error.what()};
+        return {.refusal = error.what(), .doubt = body.doubt};
     }
 }
 
@@ -75,8 +78,16 @@ BackendConnection::BackendConnection(const QUrl& baseUrl)
 
 void BackendConnection::send(const BackendRequest& request, Handlers handlers)
 {
-    m_outstanding += m_http.post(sealed(request), [this, path = request.path(), handlers = std::move(handlers)](
-                                                      const HttpReply& reply) { receive(path, reply, handlers); });
+    ask(request, std::move(handlers), {}, 0);
+}
+
+void BackendConnection::ask(const BackendRequest& request, Handlers handlers, const QByteArray& earlierDoubt,
+                            int replies)
+{
+    m_outstanding += m_http.post(sealed(request), [this, request, handlers = std::move(handlers), earlierDoubt,
+                                                   replies](const HttpReply& reply) {
+        receive(request, reply, handlers, earlierDoubt, replies);
+    });
 }
 
 void BackendConnection::send(const BackendRequest& request)
@@ -93,14 +104,23 @@ HttpRequest BackendConnection::sealed(const BackendRequest& request) const
 
 /// Failures pass through the worker as well, so that every outcome is delivered in the order in which it came. Only
 /// the body and the decoder go to the worker; the handlers stay here.
-void BackendConnection::receive(const QString& path, const HttpReply& reply, const Handlers& handlers)
+void BackendConnection::receive(const BackendRequest& request, const HttpReply& reply, const Handlers& handlers,
+                                const QByteArray& earlierDoubt, int replies)
 {
     const bool isFailure = reply.error.has_value();
     m_outstanding += m_decoder.run<Decoded>(
-        [body = reply.body, decode = handlers.onReply.decoder(), isFailure] {
-            return isFailure || !decode ? Decoded() : decodeBody(body, decode);
-        },
-        [path, isFailure, handlers](Decoded decoded) { deliver(path, isFailure, std::move(decoded), handlers); });
+        [body = reply.body, ending = FormReply::Ending{reply.mayBeCut, earlierDoubt},
+         decode = handlers.onReply.decoder(),
+         isFailure] { return isFailure || !decode ? Decoded() : decodeBody(body, ending, decode); },
+        [this, request, isFailure, handlers, replies](Decoded decoded) {
+            if (!decoded.doubt.isEmpty() && replies + 1 < mostReplies) {
+                qWarning().noquote() << "The reply to" << request.path()
+                                     << "came without a length and may have been cut, so it is asked for again";
+                ask(request, handlers, decoded.doubt, replies + 1);
+                return;
+            }
+            deliver(request.path(), isFailure, std::move(decoded), handlers);
+        });
 }
 
 } // namespace dozu

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/dozudazodUruzez/backend/protocol/BackendRequest.h"
+#include "games/dozudazodUruzez/backend/protocol/FormReply.h"
 #include "platform/events/Worker.h"
 
 #include <QUrl>
@@ -22,7 +23,14 @@ public:
     public:
         /// A decoded value on its way from the worker to the UI thread.
         using Value = std::any;
-        using Decoder = std::function<Value(const QByteArray&)>;
+        /// A body as the worker reads it. A form decoder sets `doubt` to the pair that the body may have been cut
+        /// in, if any.
+        struct Body {
+            const QByteArray& bytes;
+            const FormReply::Ending& ending;
+            QByteArray doubt;
+        };
+        using Decoder = std::function<Value(Body&)>;
 
         ReplyHandler() = default;
 
@@ -33,14 +41,25 @@ public:
         {
         }
 
-        /// `decode` runs on a worker thread, and must touch nothing but the body. `take` stays on the UI thread, so
-        /// that what it holds is copied and freed only there.
-        template <std::invocable<const QByteArray&> Decode,
-                  std::invocable<const std::invoke_result_t<Decode, const QByteArray&>&> Take>
+        /// `decode` runs on a worker thread, and must touch nothing but the body: its bytes, or, for a decoder of
+        /// a `FormReply`, the form. `take` stays on the UI thread, so that what it holds is copied and freed only
+        /// there.
+        template <typename Decode, typename Take>
+            requires std::invocable<Decode, const FormReply&> || std::invocable<Decode, const QByteArray&>
         ReplyHandler(Decode decode, Take take)
-            : m_decode([decode = std::move(decode)](const QByteArray& body) -> Value { return decode(body); })
+            : m_decode([decode = std::move(decode)](Body& body) -> Value {
+                if constexpr (std::invocable<Decode, const FormReply&>) {
+                    const FormReply form(body.bytes, body.ending);
+                    body.doubt = form.doubt();
+                    return decode(form);
+                } else {
+                    return decode(body.bytes);
+                }
+            })
             , m_take([take = std::move(take)](Value value) {
-                using Decoded = std::invoke_result_t<Decode, const QByteArray&>;
+                using Decoded = typename std::conditional_t<std::invocable<Decode, const FormReply&>,
+                                                            std::invoke_result<Decode, const FormReply&>,
+                                                            std::invoke_result<Decode, const QByteArray&>>::type;
                 take(std::move(*std::any_cast<Decoded>(&value)));
             })
         {
@@ -74,8 +93,15 @@ public:
     void send(const BackendRequest& request);
 
 private:
+    /// A reply that came without a length is asked for again while the pair it ends with is in doubt, up to this
+    /// many replies in all: the same pair twice is no cut. The handlers see only the last.
+    static constexpr int mostReplies = 3;
+
+    /// `earlierDoubt` is the doubtful pair of the reply before, to the same request; `replies` counts those before.
+    void ask(const BackendRequest& request, Handlers handlers, const QByteArray& earlierDoubt, int replies);
     HttpRequest sealed(const BackendRequest& request) const;
-    void receive(const QString& path, const HttpReply& reply, const Handlers& handlers);
+    void receive(const BackendRequest& request, const HttpReply& reply, const Handlers& handlers,
+                 const QByteArray& earlierDoubt, int replies);
 
     QString m_baseUrl;
     HttpClient m_http;

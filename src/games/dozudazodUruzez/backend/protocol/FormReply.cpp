@@ -4,6 +4,8 @@
 #include "platform/codec/Escape.h"
 #include "platform/codec/ValidText.h"
 
+#include <QRegularExpression>
+
 #include <charconv>
 #include <cmath>
 
@@ -32,9 +34,21 @@ QString formDecode(QByteArrayView encoded)
     return QString::fromUtf8(bytes);
 }
 
+/// The entry to which a key belongs: that of its first number. A key that may be cut tells it only if it goes on
+/// after the number.
+std::optional<int> entryIndexOf(const QString& key, bool mayBeCut = false)
+{
+    static const QRegularExpression number("(\\d+)(\\D|$)");
+    const QRegularExpressionMatch match = number.match(key);
+    bool isIndex = false;
+    const int index = match.captured(1).toInt(&isIndex);
+    return isIndex && !(mayBeCut && match.captured(2).isEmpty()) ? std::optional(index) : std::nullopt;
+}
+
 } // namespace
 
-FormReply::FormReply(const QByteArray& body)
+FormReply::FormReply(const QByteArray& body, const Ending& ending)
+    : m_mayBeCut(ending.mayBeCut)
 {
     const QByteArrayView pairs = QByteArrayView(body).trimmed();
     for (qsizetype start = 0; start < pairs.size();) {
@@ -44,12 +58,40 @@ FormReply::FormReply(const QByteArray& body)
         start = end + 1;
         if (pair.isEmpty())
             continue;
+        const bool isLast = ampersand < 0 && m_mayBeCut;
         const qsizetype equals = pair.indexOf('=');
+        if (isLast)
+            m_doubt = pair.toByteArray();
+        if (equals < 0 && isLast) {
+            // A key cut before its entry's number is told belongs to the entry before it, or to none yet.
+            m_doubtfulKey = formDecode(pair);
+            if (const auto index = entryIndexOf(*m_doubtfulKey, true))
+                m_doubtfulEntry = index;
+            continue;
+        }
         if (equals < 0)
             throw ForeignReply("it is no form body");
-        m_lastKey = formDecode(pair.first(equals));
-        m_values.insert(m_lastKey, formDecode(pair.sliced(equals + 1)));
+        const QString key = formDecode(pair.first(equals));
+        m_values.insert(key, formDecode(pair.sliced(equals + 1)));
+        m_doubtfulEntry = entryIndexOf(key);
+        // A pair that came whole twice is taken; a key cut short never is.
+        if (isLast && m_doubt != ending.earlierDoubt)
+            m_doubtfulKey = key;
     }
+    // Cut right after a pair, the body may lack the rest of that pair's entry.
+    if (m_mayBeCut && pairs.endsWith('&')) {
+        m_doubt = "&";
+        m_doubtfulKey = QString();
+    }
+    if (!m_doubtfulKey)
+        m_doubtfulEntry.reset();
+    if (!m_doubtfulKey)
+        m_doubt.clear();
+}
+
+FormReply::FormReply(const QByteArray& body)
+    : FormReply(body, Ending{})
+{
 }
 
 FormReply FormReply::entry(const char* kind, int index) const
@@ -57,6 +99,16 @@ FormReply FormReply::entry(const char* kind, int index) const
     FormReply entry = *this;
     entry.m_prefix = kind + QString::number(index);
     return entry;
+}
+
+bool FormReply::isDoubtful(const QString& key) const
+{
+    return m_doubtfulKey == m_prefix + key;
+}
+
+bool FormReply::holdsDoubt(int index) const
+{
+    return m_doubtfulEntry == index;
 }
 
 bool FormReply::has(const QString& key) const

@@ -18,20 +18,44 @@ public:
 };
 
 /// A text reply of the backend, decoded as a form body. A missing key reads as an empty text and as no number.
+///
+/// A body that came without a length ended where its connection did, so that a cut looks like its end: its last pair
+/// is in doubt, and only that one. Every entry that the decoders read is numbered, as "puzzle3id" and "prizeDraw3info"
+/// belong to entry 3, and `holdsDoubt` tells which entry holds the doubtful pair, whatever its kind, so that the
+/// decoders take nothing from it. A pair that two replies to the same request both end with is not cut.
 class FormReply {
 public:
-    /// Throws `ForeignReply` when the bytes are no form body.
-    explicit FormReply(const QByteArray& body);
+    /// How far the end of a body may be trusted.
+    struct Ending {
+        bool mayBeCut = false;
+        /// The doubtful pair of an earlier reply to the same request; the same again lifts the doubt.
+        QByteArray earlierDoubt = {};
+    };
+
+    /// Throws `ForeignReply` when the bytes are no form body. A body that may be cut may end inside a key, which
+    /// then reads as missing.
+    FormReply(const QByteArray& body, const Ending& ending);
+    /// A body whose end is sure.
+    FormReply(const QByteArray& body); // NOLINT(google-explicit-constructor): bytes read as a whole form.
 
     /// The same reply with the keys of one entry: `entry("puzzle", 3).text("id")` reads "puzzle3id".
     FormReply entry(const char* kind, int index) const;
+
+    bool isEmpty() const { return m_values.isEmpty() && m_doubt.isEmpty(); }
+    /// Whether the body came without a length.
+    bool mayBeCut() const { return m_mayBeCut; }
 
     /// All of the reply's keys, whatever the entry.
     QStringList keys() const { return m_values.keys(); }
     bool has(const QString& key) const;
 
-    /// The key of the body's last pair, the one in which a reply that was cut off ends.
-    const QString& lastKey() const { return m_lastKey; }
+    /// The last pair as it came, while it is in doubt; empty when it is not.
+    const QByteArray& doubt() const { return m_doubt; }
+    /// Whether the doubtful pair is that of `key`, which belongs to no entry.
+    bool isDoubtful(const QString& key) const;
+    /// Whether the doubtful pair belongs to entry `index`.
+    bool holdsDoubt(int index) const;
+
     /// Without the characters that no text may hold, such as the NUL of "%00" (`validText`).
     QString text(const QString& key) const;
 
@@ -51,7 +75,10 @@ public:
 private:
     QHash<QString, QString> m_values;
     QString m_prefix;
-    QString m_lastKey;
+    bool m_mayBeCut = false;
+    QByteArray m_doubt;
+    std::optional<QString> m_doubtfulKey;
+    std::optional<int> m_doubtfulEntry;
 };
 
 } // namespace dozu

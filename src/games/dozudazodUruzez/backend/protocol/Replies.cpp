@@ -8,7 +8,6 @@
 #include "platform/codec/DecodeError.h"
 
 #include <QDebug>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -62,69 +61,9 @@ int wholeCount(const FormReply& form, const char* countKey, const QString& keyPa
 {
     const int announced = clampedInteger(form.number(countKey).value_or(0), 0, largestInteger);
     const int count = boundedCount(form, countKey, keyPattern, most);
-    if (count < std::min(announced, most) || (count > 0 && form.text(keyPattern.arg(count - 1)).isEmpty()))
+    if (count < std::min(announced, most))
         throw ForeignReply(QString("it ends after %1 of the %2 entries it announces").arg(count).arg(announced));
     return count;
-}
-
-/// The keys that every whole puzzle entry has, the optional texts aside, and those of its constructor and its draw.
-constexpr std::array wholePuzzleKeys{
-    "id",           "xml",        "solution",   "width",     "height",       "publishDate", "title",
-    "type",         "authorname", "difficulty", "thumbnail", "avgRatingSum", "noComments",  "noRatings",
-    "downloadDate", "stars1",     "stars2",     "stars3",    "stars4",       "stars5",      "prizeDrawId"};
-constexpr std::array wholeProviderKeys{"id",
-                                       "denotation",
-                                       "providerSince",
-                                       "sumRatings",
-                                       "noRatings",
-                                       "puzzlesProvidedNo",
-                                       "numberOfSubscribers",
-                                       "noPuzzlesPlayedWeekly",
-                                       "noPuzzlesFinishedWeekly",
-                                       "noPuzzlesNewLastWeek",
-                                       "pictureId",
-                                       "popularity",
-                                       "lastPublication",
-                                       "languages",
-                                       "numberOfPlayAllTime"};
-constexpr std::array wholeDrawKeys{"deadLine"};
-
-/// Those without which no puzzle can be made.
-constexpr std::array neededPuzzleKeys{"id", "xml", "width", "height", "publishDate"};
-constexpr std::array neededProviderKeys{"id"};
-
-/// The index of the entry to which the key belongs.
-std::optional<int> entryIndexOf(const QString& key)
-{
-    static const QRegularExpression entryKey("^(?:puzzle|provider|prizeDraw)(\\d+)");
-    const QRegularExpressionMatch match = entryKey.match(key);
-    bool isIndex = false;
-    const int index = match.captured(1).toInt(&isIndex);
-    return isIndex ? std::optional(index) : std::nullopt;
-}
-
-/// The keys that puzzle entry `index` lacks. Where the reply ended, a cut may have taken any of them; elsewhere only
-/// those that no puzzle can do without are looked for.
-QStringList missingKeys(const FormReply& form, int index, bool isWhereTheReplyEnded)
-{
-    QStringList missing;
-    const auto lookFor = [&](const char* kind, const auto& keys) {
-        const FormReply entry = form.entry(kind, index);
-        for (const char* key : keys) {
-            if (!entry.has(key))
-                missing << kind + QString::number(index) + key;
-        }
-    };
-    if (!isWhereTheReplyEnded) {
-        lookFor("puzzle", neededPuzzleKeys);
-        lookFor("provider", neededProviderKeys);
-        return missing;
-    }
-    lookFor("puzzle", wholePuzzleKeys);
-    lookFor("provider", wholeProviderKeys);
-    if (readId(form.entry("puzzle", index), "prizeDrawId").value_or(0) != 0)
-        lookFor("prizeDraw", wholeDrawKeys);
-    return missing;
 }
 
 QString requiredText(const FormReply& form, const QString& key)
@@ -142,15 +81,22 @@ T required(const std::optional<T>& value, const char* what)
     return *value;
 }
 
-/// Runs `read` and tells whether it accepted its entry.
-bool tryEntry(const char* kind, int index, const std::function<void()>& read)
+enum class Outcome { taken, heldBack, refused };
+
+/// Reads entry `index` with `read`: the one path of every entry of every reply. The entry that holds the reply's
+/// doubtful pair is left out, neither read nor refused, so that it stays due; one that `read` refuses is logged.
+Outcome readEntry(const FormReply& form, const char* kind, int index, const std::function<void()>& read)
 {
+    if (form.holdsDoubt(index)) {
+        qWarning() << "The reply may have been cut in its" << kind << index << "so it is asked for again";
+        return Outcome::heldBack;
+    }
     try {
         read();
-        return true;
+        return Outcome::taken;
     } catch (const DecodeError& error) {
         qWarning() << "The reply's" << kind << index << "was skipped:" << error.what();
-        return false;
+        return Outcome::refused;
     }
 }
 
@@ -198,14 +144,13 @@ ProviderFields readProvider(const FormReply& entry)
 }
 
 template <typename Entry>
-std::vector<Entry> decodeProviderEntries(const QByteArray& body, Entry (*read)(const FormReply&),
+std::vector<Entry> decodeProviderEntries(const FormReply& form, Entry (*read)(const FormReply&),
                                          int most = largestInteger)
 {
-    const FormReply form(body);
     std::vector<Entry> entries;
     const int count = wholeCount(form, "providersFoundNo", "provider%1id", most);
     for (int index = 0; index < count; ++index)
-        tryEntry("constructor", index, [&] { entries.push_back(read(form.entry("provider", index))); });
+        readEntry(form, "constructor", index, [&] { entries.push_back(read(form.entry("provider", index))); });
     return entries;
 }
 
@@ -331,51 +276,53 @@ bool isName(const QString& key)
 
 } // namespace
 
-void requireKey(const QByteArray& body, const char* key)
+void requireKey(const FormReply& form, const char* key)
 {
-    const FormReply form(body);
+    if (form.isEmpty()) {
+        qWarning() << "A reply that is an empty body yields no entries";
+        return;
+    }
     if (!std::ranges::all_of(form.keys(), isName))
         throw ForeignReply("its keys are no names");
+    if (form.mayBeCut() && (form.text(key).isEmpty() || form.isDoubtful(key)))
+        throw ForeignReply("it is a body cut before its " + QString(key));
     if (!form.has(key))
         qWarning() << "A reply without" << key << "yields no entries";
 }
 
-Catalogue decodeCatalogue(const QByteArray& body)
+Catalogue decodeCatalogue(const FormReply& form)
 {
-    const FormReply form(body);
     const QString idKey = "p%1uzzle";
     Catalogue catalogue{.language = form.unescaped("language")};
     const int count = wholeCount(form, "puzzlesFoundNo", idKey);
-    for (int index = 0; index < count; ++index)
-        tryEntry("puzzle", index, [&] { catalogue.ids.push_back(required(readId(form, idKey.arg(index)), "id")); });
+    for (int index = 0; index < count; ++index) {
+        const auto read = [&] { catalogue.ids.push_back(required(readId(form, idKey.arg(index)), "id")); };
+        if (readEntry(form, "puzzle", index, read) == Outcome::heldBack) {
+            catalogue.isCut = true;
+            catalogue.doubtfulId = readId(form, idKey.arg(index));
+        }
+    }
     return catalogue;
 }
 
-std::vector<ProviderFields> decodeProviders(const QByteArray& body)
+std::vector<ProviderFields> decodeProviders(const FormReply& form)
 {
-    return decodeProviderEntries(body, readProvider, endpoint::entryLimit::providers);
+    return decodeProviderEntries(form, readProvider, endpoint::entryLimit::providers);
 }
 
 /// Unbounded: only the entries of stored constructors, whose number the constructor lists bound, cost more than a
 /// look-up.
-std::vector<ProviderStatistics> decodeProviderStatistics(const QByteArray& body)
+std::vector<ProviderStatistics> decodeProviderStatistics(const FormReply& form)
 {
-    return decodeProviderEntries(body, readProviderStatistics);
+    return decodeProviderEntries(form, readProviderStatistics);
 }
 
-Puzzles decodePuzzles(const QByteArray& body)
+Puzzles decodePuzzles(const FormReply& form)
 {
-    const FormReply form(body);
     Puzzles puzzles{.language = form.unescaped("language")};
-    const std::optional<int> endedIn = entryIndexOf(form.lastKey());
     for (int index = 0; form.entry("puzzle", index).has("id"); ++index) {
-        if (const QStringList missing = missingKeys(form, index, index == endedIn); !missing.isEmpty()) {
-            qWarning().noquote() << "The reply's puzzle" << index << "came without" << missing.join(", ")
-                                 << "and is asked for again";
-            continue;
-        }
-        if (tryEntry("puzzle", index,
-                     [&] { puzzles.entries.push_back(readPuzzleEntry(form, index, puzzles.language)); }))
+        const auto read = [&] { puzzles.entries.push_back(readPuzzleEntry(form, index, puzzles.language)); };
+        if (readEntry(form, "puzzle", index, read) != Outcome::refused)
             continue;
         const FormReply refused = form.entry("puzzle", index);
         if (const auto id = readId(refused, "id"))
@@ -386,19 +333,17 @@ Puzzles decodePuzzles(const QByteArray& body)
     return puzzles;
 }
 
-PuzzleUpdates decodePuzzleStatistics(const QByteArray& body)
+PuzzleUpdates decodePuzzleStatistics(const FormReply& form)
 {
-    const FormReply form(body);
     PuzzleUpdates updates{.language = form.unescaped("language")};
     for (int index = 0; form.entry("puzzle", index).has("id"); ++index)
-        tryEntry("puzzle", index,
-                 [&] { updates.entries.push_back(readPuzzleStatistics(form.entry("puzzle", index))); });
+        readEntry(form, "puzzle", index,
+                  [&] { updates.entries.push_back(readPuzzleStatistics(form.entry("puzzle", index))); });
     return updates;
 }
 
-Scores decodeScores(const QByteArray& body)
+Scores decodeScores(const FormReply& form)
 {
-    const FormReply form(body);
     Scores scores{.tableId = requiredText(form, "theID")};
     HighScoreTable& table = scores.table;
     table.position = clampedInteger(std::floor(form.number("position").value_or(-1)), -1, largestInteger - 1);
@@ -408,14 +353,15 @@ Scores decodeScores(const QByteArray& body)
     const int count = boundedCount(form, "cant", "name%1");
     for (int index = 0; index < count; ++index) {
         const QString n = QString::number(index);
-        table.rows.push_back(readScoreRow(form, {"name" + n, "score" + n, "time" + n, "timestampy" + n}));
+        readEntry(form, "score", index, [&] {
+            table.rows.push_back(readScoreRow(form, {"name" + n, "score" + n, "time" + n, "timestampy" + n}));
+        });
     }
     return scores;
 }
 
-Comments decodeComments(const QByteArray& body)
+Comments decodeComments(const FormReply& form)
 {
-    const FormReply form(body);
     Comments list{.puzzleId = requiredText(form, "puzzleId")};
     const int count = boundedCount(form, "cant", "comment%1", endpoint::entryLimit::comments);
     for (int index = 0; index < count; ++index) {
@@ -423,11 +369,13 @@ Comments decodeComments(const QByteArray& body)
         const auto shown = [&](const char* key) {
             return form.unescaped(key + n).left(endpoint::entryLimit::commentTextLength);
         };
-        list.comments.push_back({.name = QString::number(index + 1) + ". " + shown("name"),
-                                 .text = shown("comment"),
-                                 .time = readTime(form, "time" + n).value_or(0),
-                                 .location = shown("location"),
-                                 .answer = shown("answer")});
+        readEntry(form, "comment", index, [&] {
+            list.comments.push_back({.name = QString::number(index + 1) + ". " + shown("name"),
+                                     .text = shown("comment"),
+                                     .time = readTime(form, "time" + n).value_or(0),
+                                     .location = shown("location"),
+                                     .answer = shown("answer")});
+        });
     }
     return list;
 }

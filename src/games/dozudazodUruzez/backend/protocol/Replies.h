@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/dozudazodUruzez/backend/HighScoreTable.h"
+#include "games/dozudazodUruzez/backend/protocol/FormReply.h"
 #include "games/dozudazodUruzez/model/APuzzleObject.h"
 #include "games/dozudazodUruzez/model/PuzzleComment.h"
 
@@ -14,6 +15,10 @@ namespace dozu::reply {
 struct Catalogue {
     QString language;
     std::vector<double> ids;
+    /// Whether the reply may have been cut in its last id, so that it shows nothing of what its window holds.
+    bool isCut = false;
+    /// That id as it came, if it reads as one: worth asking for, which costs one id, but not counted as seen.
+    std::optional<double> doubtfulId;
 };
 
 /// A number that the reply lacks is none here, so that the stored one can stay.
@@ -69,33 +74,36 @@ struct Comments {
     std::vector<PuzzleComment> comments;
 };
 
-/// Throws `ForeignReply` unless the body is a form of the backend's, each of whose keys is a name. A reply of the
-/// backend's that lacks `key`, which every reply of its kind has, is logged; it yields no entries. So does an empty
-/// one, as a backend may answer that it has nothing.
-void requireKey(const QByteArray& body, const char* key);
+/// The decoders read each entry of a reply, whatever its kind, through one path that leaves out the entry that
+/// holds the reply's doubtful pair (see `FormReply`), so that it stays due and is asked for again.
+
+/// Throws `ForeignReply` unless the body is a form of the backend's, each of whose keys is a name. A whole reply of
+/// the backend's that lacks `key`, which every reply of its kind has, is logged; it yields no entries. So does an
+/// empty one, as a backend may answer that it has nothing. But one that came without a length and lacks `key`, or
+/// ends in it, may have been cut before it, and fails.
+void requireKey(const FormReply& form, const char* key);
 
 /// A decoder that first checks the body with `requireKey`.
 template <typename Decode>
 auto requiringKey(const char* key, Decode decode)
 {
-    return [key, decode](const QByteArray& body) {
-        requireKey(body, key);
-        return decode(body);
+    return [key, decode](const FormReply& form) {
+        requireKey(form, key);
+        return decode(form);
     };
 }
 
 /// These three throw `ForeignReply` for a reply with fewer entries than it announces, which was cut off.
-Catalogue decodeCatalogue(const QByteArray& body);
-std::vector<ProviderFields> decodeProviders(const QByteArray& body);
-std::vector<ProviderStatistics> decodeProviderStatistics(const QByteArray& body);
+Catalogue decodeCatalogue(const FormReply& form);
+std::vector<ProviderFields> decodeProviders(const FormReply& form);
+std::vector<ProviderStatistics> decodeProviderStatistics(const FormReply& form);
 
-/// An entry that lacks keys, as one in which the reply was cut off, is left out and not refused, so that it is asked
-/// for again; only a whole entry that makes no sense is refused.
-Puzzles decodePuzzles(const QByteArray& body);
-PuzzleUpdates decodePuzzleStatistics(const QByteArray& body);
+/// Only a whole entry that makes no sense is refused.
+Puzzles decodePuzzles(const FormReply& form);
+PuzzleUpdates decodePuzzleStatistics(const FormReply& form);
 
 /// These two also throw when the reply does not say what it belongs to.
-Scores decodeScores(const QByteArray& body);
-Comments decodeComments(const QByteArray& body);
+Scores decodeScores(const FormReply& form);
+Comments decodeComments(const FormReply& form);
 
 } // namespace dozu::reply

@@ -62,9 +62,9 @@ TEST(Replies, CountsAreBoundedByWhatTheReplyHolds)
     EXPECT_THAT(reply::decodeCatalogue("puzzlesFoundNo=1" + ids).ids, ElementsAre(4));
     EXPECT_THAT(reply::decodeCatalogue("puzzlesFoundNo=-1" + ids).ids, IsEmpty());
     EXPECT_THAT(reply::decodeCatalogue(ids).ids, IsEmpty());
-    EXPECT_EQ(reply::decodeProviders("providersFoundNo=2&provider0id=-1&provider1id=3").size(), 1U);
-    EXPECT_EQ(reply::decodeScores("theID=t&cant=2000000000&name0=Ada").table.rows.size(), 1U);
-    EXPECT_EQ(reply::decodeComments("puzzleId=1&cant=2000000000&comment0=Hi").comments.size(), 1U);
+    EXPECT_EQ(reply::decodeProviders(QByteArray("providersFoundNo=2&provider0id=-1&provider1id=3")).size(), 1U);
+    EXPECT_EQ(reply::decodeScores(QByteArray("theID=t&cant=2000000000&name0=Ada")).table.rows.size(), 1U);
+    EXPECT_EQ(reply::decodeComments(QByteArray("puzzleId=1&cant=2000000000&comment0=Hi")).comments.size(), 1U);
     EXPECT_EQ(reply::decodePuzzles(puzzleEntry(0) + puzzleEntry(1) + puzzleEntry(3)).entries.size(), 2U);
 }
 
@@ -127,45 +127,119 @@ TEST(Replies, WhatAPuzzleEntryLacksOrOverdoesIsMadeSafe)
 
 TEST(Replies, AListThatHoldsFewerEntriesThanItAnnouncesWasCutAndFails)
 {
-    QByteArray catalogue = "language=EN&puzzlesFoundNo=48";
-    for (int index = 0; index < 48; ++index)
-        catalogue += QString("&p%1uzzle=%2").arg(index).arg(1000 + index).toUtf8();
-    for (qsizetype length = 0; length < catalogue.size(); ++length) {
-        const QByteArray cut = catalogue.left(length);
-        try {
-            const auto ids = reply::decodeCatalogue(cut).ids;
-            // Where the last id is cut, nothing can tell.
-            EXPECT_TRUE(ids.empty() || cut.contains("p47uzzle="))
-                << ids.size() << " ids from " << cut.right(20).constData();
-        } catch (const ForeignReply&) {
-        }
-    }
-    EXPECT_EQ(reply::decodeCatalogue(catalogue).ids.size(), 48U);
-    for (const char* providers : {"providersFoundNo=2&provider0id=3", "providersFoundNo=2000000000&provider0id=3",
-                                  "providersFoundNo=2&provider0id=3&provider1id="})
-        EXPECT_THROW(reply::decodeProviders(providers), ForeignReply) << providers;
+    for (const char* providers : {"providersFoundNo=2&provider0id=3", "providersFoundNo=2000000000&provider0id=3"})
+        EXPECT_THROW(reply::decodeProviders(QByteArray(providers)), ForeignReply) << providers;
 }
 
-TEST(Replies, ABatchCutAnywhereRefusesNoPuzzleAndTakesOnlyWholeOnes)
+/// A reply of each kind, and what its decoder takes from it, an entry a line.
+struct ReplyKind {
+    const char* name;
+    QByteArray body;
+    std::function<QStringList(const FormReply&)> taken;
+};
+
+std::vector<ReplyKind> replyKinds()
 {
-    const QByteArray batch = "language=EN" + puzzleEntry(0) + puzzleEntry(1);
-    for (qsizetype length = 0; length <= batch.size(); ++length) {
-        const QByteArray cut = batch.left(length);
-        try {
-            const auto puzzles = reply::decodePuzzles(cut);
-            EXPECT_THAT(puzzles.refusedIds, IsEmpty()) << "cut after " << cut.right(30).constData();
-            for (const auto& [puzzle, provider, draw] : puzzles.entries) {
-                EXPECT_EQ(puzzle.title, "T") << "cut after " << cut.right(30).constData();
-                EXPECT_EQ(provider.languages, "EN") << "cut after " << cut.right(30).constData();
+    QByteArray catalogue = "language=EN&puzzlesFoundNo=3";
+    for (int index = 0; index < 3; ++index)
+        catalogue += QString("&p%1uzzle=%2").arg(index).arg(10105 + index).toUtf8();
+    const QByteArray draw = "&puzzle#prizeDrawId=7&prizeDraw#info=Fill%2520the%2520grid%25C3%25BC"
+                            "&prizeDraw#deadLine=1799366400000";
+    const auto withDraw = [&](int index) {
+        const QByteArray noDraw = QString("&puzzle%1prizeDrawId=0").arg(index).toUtf8();
+        return puzzleEntry(index).replace(noDraw, "") + QByteArray(draw).replace('#', QByteArray::number(index));
+    };
+    const QByteArray providers = "providersFoundNo=2&provider0id=3&provider0denotation=Ann&provider0languages=EN"
+                                 "&provider1id=4&provider1denotation=Bea&provider1languages=EN%2520DE";
+    const QByteArray statistics = "language=EN&puzzle0id=1&puzzle0noRatings=12&puzzle1id=2&puzzle1noRatings=345";
+    const QByteArray scores = "theID=t&cant=2&position=-1&name0=Ada&score0=12&time0=5%C3%BC0&timestampy0=17"
+                              "&name1=Bo&score1=345&time1=9%C3%BC1&timestampy1=1799366400000";
+    const QByteArray comments = "puzzleId=1&cant=2&name0=Ada&comment0=Nice&time0=17"
+                                "&name1=Bo&comment1=Fill%2520it%25C3%25BC&time1=1799366400000";
+    const auto number = [](double value) { return QString::number(value, 'f', 0); };
+    return {
+        {"catalogue", catalogue,
+         [&](const FormReply& form) {
+             QStringList ids;
+             for (const double id : reply::decodeCatalogue(form).ids)
+                 ids << number(id);
+             return ids;
+         }},
+        {"constructors", providers,
+         [&](const FormReply& form) {
+             QStringList entries;
+             for (const ProviderFields& provider : reply::decodeProviders(form))
+                 entries << number(provider.id) + provider.denotation + provider.languages;
+             return entries;
+         }},
+        {"puzzles", "language=EN" + withDraw(0) + withDraw(1),
+         [&](const FormReply& form) {
+             QStringList entries;
+             for (const auto& [puzzle, provider, prizedraw] : reply::decodePuzzles(form).entries)
+                 entries << number(puzzle.id) + puzzle.title + number(provider.numberOfPlayAllTime) + prizedraw->info +
+                                number(prizedraw->deadLine);
+             return entries;
+         }},
+        {"statistics", statistics,
+         [&](const FormReply& form) {
+             QStringList entries;
+             for (const reply::PuzzleStatistics& entry : reply::decodePuzzleStatistics(form).entries)
+                 entries << number(entry.id) + number(entry.noRatings.value_or(-1));
+             return entries;
+         }},
+        {"scores", scores,
+         [&](const FormReply& form) {
+             QStringList rows;
+             for (const ScoreRow& row : reply::decodeScores(form).table.rows)
+                 rows << row.name + number(row.score) + number(row.faults) + number(row.timestamp);
+             return rows;
+         }},
+        {"comments", comments,
+         [&](const FormReply& form) {
+             QStringList texts;
+             for (const PuzzleComment& comment : reply::decodeComments(form).comments)
+                 texts << comment.text + number(comment.time);
+             return texts;
+         }},
+    };
+}
+
+TEST(Replies, AReplyCutAnywhereWithoutALengthGivesOnlyEntriesThatTheWholeOneGives)
+{
+    for (const ReplyKind& kind : replyKinds()) {
+        const QStringList whole = kind.taken(kind.body);
+        ASSERT_EQ(whole.size(), 2 + (kind.name == QString("catalogue"))) << kind.name;
+        for (qsizetype length = 0; length <= kind.body.size(); ++length) {
+            const QByteArray cut = kind.body.left(length);
+            try {
+                for (const QString& entry : kind.taken(FormReply(cut, {.mayBeCut = true})))
+                    EXPECT_TRUE(whole.contains(entry))
+                        << kind.name << " took " << entry.toStdString() << " from " << cut.right(40).constData();
+            } catch (const DecodeError&) {
             }
-        } catch (const ForeignReply&) {
+        }
+        // Without a length even a whole reply leaves out its last entry, unless an earlier one ended the same.
+        const QByteArray lastPair = kind.body.mid(kind.body.lastIndexOf('&') + 1);
+        EXPECT_EQ(kind.taken(FormReply(kind.body, {.mayBeCut = true})), whole.mid(0, whole.size() - 1)) << kind.name;
+        EXPECT_EQ(kind.taken(FormReply(kind.body, {.mayBeCut = true, .earlierDoubt = lastPair})), whole) << kind.name;
+    }
+}
+
+TEST(Replies, OnlyAnEmptyBodyOrAWholeOneWithoutItsCountBringsNoNews)
+{
+    const QByteArray catalogue = "language=EN&puzzlesFoundNo=48&p0uzzle=1";
+    const auto decode = reply::requiringKey("puzzlesFoundNo", reply::decodeCatalogue);
+    for (const qsizetype length : {0, 11, 12, 27})
+        EXPECT_TRUE(decode(FormReply(catalogue.left(length), {})).ids.empty()) << length;
+    EXPECT_TRUE(decode(FormReply("", {.mayBeCut = true})).ids.empty());
+    for (const qsizetype length : {5, 11, 12, 26, 27, 28, 29}) {
+        try {
+            decode(FormReply(catalogue.left(length), {.mayBeCut = true}));
+            ADD_FAILURE() << "a body cut after " << length << " bytes";
+        } catch (const ForeignReply& error) {
+            EXPECT_STREQ(error.what(), "it is a body cut before its puzzlesFoundNo") << length;
         }
     }
-    EXPECT_EQ(reply::decodePuzzles(batch).entries.size(), 2U);
-
-    // A whole entry that cannot be played is refused, also the last one.
-    const auto refused = reply::decodePuzzles("language=EN" + puzzleEntry(0).replace(threeByTwo, "<a><b></a>"));
-    EXPECT_THAT(refused.refusedIds, ElementsAre(10));
 }
 
 TEST(Replies, ScoreRowsHoldFaultsAndSecondsAndNamesAreNotUnescapedTwice)
