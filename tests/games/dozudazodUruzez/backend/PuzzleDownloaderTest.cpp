@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <numeric>
 
 namespace dozu {
@@ -92,8 +93,8 @@ public:
 
     QUrl url() const { return QString("http://127.0.0.1:%1/").arg(m_server.serverPort()); }
 
-    /// For the next reply to `path`.
-    void spoil(const QString& path, Spoil spoil) { m_spoils[path] = std::move(spoil); }
+    /// For the next reply to `path`; those given after it spoil the replies after it.
+    void spoil(const QString& path, Spoil spoil) { m_spoils[path].push_back(std::move(spoil)); }
 
 private:
     struct Passage {
@@ -137,8 +138,10 @@ private:
         QObject::connect(&passage.backend, &QTcpSocket::disconnected, &passage.backend, [this, &passage, path] {
             passage.response += passage.backend.readAll();
             QByteArray body = passage.response.mid(bodyStart(passage.response));
-            if (auto spoil = m_spoils.extract(path))
-                body = spoil.mapped()(body);
+            if (std::deque<Spoil>& spoils = m_spoils[path]; !spoils.empty()) {
+                body = spoils.front()(body);
+                spoils.pop_front();
+            }
             passage.app->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n" + body);
             passage.app->disconnectFromHost();
         });
@@ -152,7 +155,7 @@ private:
     quint16 m_backendPort;
     QTcpServer m_server;
     std::list<Passage> m_passages;
-    std::map<QString, Spoil> m_spoils;
+    std::map<QString, std::deque<Spoil>> m_spoils;
 };
 
 class PuzzleDownloaderTest : public testing::Test, public BackendDriver {
@@ -436,6 +439,225 @@ TEST_F(PuzzleDownloaderTest, AReplyCutOffWithoutALengthCostsNoPuzzle)
     EXPECT_THAT(calls, testing::Not(testing::Contains("dialog")));
     EXPECT_EQ(storedIds(), uncut.storedIds);
     EXPECT_EQ(store.puzzles().lastUpdate(), uncut.watermark);
+}
+
+/// Where a relay cuts a reply: at each key boundary, just before the "&" and just after it, and inside each value,
+/// each of which may be the last that comes.
+std::vector<qsizetype> cutPoints(const QByteArray& body)
+{
+    std::vector<qsizetype> points;
+    for (qsizetype ampersand = body.indexOf('&'); ampersand >= 0; ampersand = body.indexOf('&', ampersand + 1)) {
+        const qsizetype equals = body.lastIndexOf('=', ampersand);
+        points.insert(points.end(), {(equals + 1 + ampersand) / 2, ampersand, ampersand + 1});
+    }
+    const qsizetype lastEquals = body.lastIndexOf('=');
+    points.push_back((lastEquals + 1 + body.size()) / 2);
+    return points;
+}
+
+/// A start through a relay, all of whose replies come without a length.
+class ReplyWithoutALengthTest : public PuzzleDownloaderTest {
+protected:
+    /// What replies bring that the file keeps: the puzzles, their constructors and their prize draws.
+    QStringList storedContent()
+    {
+        return store.column("SELECT puzzleId || ' ' || title || ' ' || authorname || ' ' || publishDate || ' ' || "
+                            "prizedrawId || ' ' || noRatings FROM puzzles ORDER BY puzzleId") +
+               store.column("SELECT providerId || ' ' || denotation || ' ' || languages || ' ' || slogan || ' ' || "
+                            "noRatings FROM providers ORDER BY providerId") +
+               store.column("SELECT prizedrawId || ' ' || info || ' ' || deadLine FROM prizedraws ORDER BY 1");
+    }
+
+    void forgetAll()
+    {
+        store.query("DELETE FROM providers");
+        store.query("DELETE FROM prizedraws");
+        forgetThePuzzles();
+    }
+
+    /// Asks for the constructors, the puzzles since the watermark and the statistics, as a start does.
+    QStringList start(const QUrl& url)
+    {
+        BackendHandler client(url, screens);
+        client.setStores(store.stores());
+        client.getProviders();
+        client.getNewPuzzles("EN", store.puzzles().lastUpdate(), Clock::now());
+        QStringList calls = settle();
+        client.updateProviders();
+        client.updatePuzzles("EN");
+        return calls + settle();
+    }
+
+    /// What a start stores from replies that come with a length.
+    QStringList soundContent()
+    {
+        forgetAll();
+        start(server.url());
+        QStringList content = storedContent();
+        forgetAll();
+        return content;
+    }
+
+    Relay relay{server.url()};
+};
+
+TEST_F(ReplyWithoutALengthTest, ABackendThatNeverGivesALengthHasEverythingStoredWholeInOneStart)
+{
+    const QStringList sound = soundContent();
+    ASSERT_GT(sound.filter(QRegularExpression("^\\d+ Fill the grid")).size(), 0) << "a prize draw among them";
+    start(relay.url());
+    EXPECT_EQ(storedContent(), sound);
+
+    // Alone in its reply, each entry is the last: a catalogue of one id, a batch of one puzzle with its constructor,
+    // and a constructor list of one.
+    QStringList dates;
+    for (const QString& puzzle : sound.filter(QRegularExpression("^\\d+ .* \\d{13} \\d+ \\d+$")))
+        dates << puzzle.section(' ', -3, -3);
+    const auto lone = std::ranges::find_if(dates, [&](const QString& date) { return dates.count(date) == 1; });
+    ASSERT_NE(lone, dates.end());
+    const auto storeAlone = [&](const QUrl& url) {
+        forgetAll();
+        BackendHandler client(url, screens);
+        client.setStores(store.stores());
+        client.getNewPuzzles("EN", lone->toDouble(), lone->toDouble());
+        settle();
+        const QStringList stored = storedContent();
+        screens.shownProvider = store.column("SELECT providerId FROM providers").value(0).toDouble();
+        store.query("DELETE FROM providers");
+        store.restart();
+        client.getProviders(true);
+        settle();
+        EXPECT_EQ(storedContent(), stored) << "the constructor, alone in its list";
+        return stored;
+    };
+    const QStringList soundAlone = storeAlone(server.url());
+    EXPECT_EQ(soundAlone.size(), 2);
+    EXPECT_EQ(storeAlone(relay.url()), soundAlone);
+}
+
+TEST_F(ReplyWithoutALengthTest, ACutAnywhereStoresAfterASecondStartWhatAnUncutStartStores)
+{
+    const QStringList uncut = soundContent();
+    // The suite cuts each reply at a few points; the environment variable has it cut at every one.
+    const bool isFullSweep = qEnvironmentVariableIsSet("DOZU_EVERY_CUT");
+    constexpr int sampledCuts = 4;
+    for (const char* path : {endpoint::catalogue, endpoint::puzzles, endpoint::providers, endpoint::providerStatistics,
+                             endpoint::puzzleStatistics}) {
+        for (std::size_t cut = 0, points = 1; cut < points; ++cut) {
+            forgetAll();
+            qsizetype cutAfter = 0;
+            relay.spoil(path, [&](const QByteArray& body) {
+                const std::vector<qsizetype> all = cutPoints(body);
+                points = isFullSweep ? all.size() : sampledCuts;
+                cutAfter = all[isFullSweep ? cut : cut * (all.size() - 1) / (sampledCuts - 1)];
+                return body.left(cutAfter);
+            });
+            start(relay.url());
+            start(relay.url());
+            EXPECT_EQ(storedContent(), uncut) << path << " cut after " << cutAfter << " bytes";
+        }
+    }
+}
+
+TEST_F(ReplyWithoutALengthTest, ABatchCutInsideAPrizeDrawStoresNoBrokenDraw)
+{
+    const QStringList uncut = soundContent();
+    // Each cut ends the batch inside the draw's deadline or its text, in an escape, and each reply to the batch
+    // differently, so that the doubt outlasts the replies asked for again.
+    for (const QString inside : {"deadLine=17", "info=Fill%25", "info=Fill%252"}) {
+        forgetAll();
+        int cuts = 0;
+        for (int reply = 0; reply < 3; ++reply)
+            relay.spoil(endpoint::puzzles, [&, reply](const QByteArray& body) {
+                const QRegularExpression drawKey("&prizeDraw\\d+" +
+                                                 QRegularExpression::escape(inside.section('=', 0, 0)));
+                const qsizetype key = QString::fromUtf8(body).indexOf(drawKey);
+                if (key < 0)
+                    return body;
+                ++cuts;
+                const qsizetype end = body.indexOf(inside.toUtf8(), key) + inside.size();
+                return body.left(end + reply % 2);
+            });
+        start(relay.url());
+        ASSERT_EQ(cuts, 3) << inside.toStdString();
+        for (const QString& draw : store.column("SELECT prizedrawId || ' ' || info || ' ' || deadLine FROM prizedraws"))
+            EXPECT_TRUE(uncut.contains(draw)) << "a broken draw: " << draw.toStdString();
+        start(relay.url());
+        EXPECT_EQ(storedContent(), uncut) << inside.toStdString();
+    }
+}
+
+/// With enough puzzles that a copy's id less its last digits names another puzzle, as 10101 does 101.
+class ManyPuzzlesWithoutALengthTest : public testing::Test, public BackendDriver {
+protected:
+    ManyPuzzlesWithoutALengthTest()
+        : BackendDriver({.puzzles = 150})
+    {
+    }
+
+    QStringList storedIds() { return store.column("SELECT puzzleId FROM puzzles ORDER BY puzzleId"); }
+
+    Relay relay{server.url()};
+};
+
+TEST_F(ManyPuzzlesWithoutALengthTest, ACatalogueCutInsideItsLastIdLosesNoPuzzle)
+{
+    refresh();
+    const QStringList uncut = storedIds();
+    ASSERT_TRUE(uncut.contains("10101") && uncut.contains("101"));
+    const double watermark = store.puzzles().lastUpdate();
+    store.query("DELETE FROM puzzles");
+    store.puzzles().updateDownloadDate(0);
+    store.restart();
+
+    // The catalogue ends in 10101, cut to 101, then to 1010, then to 101 again: the doubt outlasts the replies asked
+    // for again.
+    for (const int digitsLeft : {3, 4, 3})
+        relay.spoil(endpoint::catalogue, [digitsLeft](const QByteArray& body) {
+            QByteArray catalogue = body.left(body.indexOf("&p0uzzle="));
+            int index = 0;
+            QStringList ids;
+            for (const auto& match : QRegularExpression("p\\d+uzzle=(\\d+)").globalMatch(body))
+                ids << match.captured(1);
+            ids.removeOne("10101");
+            ids << QString("10101").left(digitsLeft);
+            for (const QString& id : ids)
+                catalogue += QString("&p%1uzzle=%2").arg(index++).arg(id).toUtf8();
+            return catalogue;
+        });
+    BackendHandler cut(relay.url(), screens);
+    cut.setStores(store.stores());
+    cut.getNewPuzzles("EN", 0, Clock::now());
+    settle();
+    EXPECT_FALSE(storedIds().contains("10101"));
+    EXPECT_LT(store.puzzles().lastUpdate(), watermark) << "no watermark past a doubtful id";
+
+    BackendHandler next(relay.url(), screens);
+    next.setStores(store.stores());
+    next.getNewPuzzles("EN", store.puzzles().lastUpdate(), Clock::now());
+    settle();
+    EXPECT_EQ(storedIds(), uncut);
+    EXPECT_EQ(store.puzzles().lastUpdate(), watermark);
+}
+
+TEST_F(ReplyWithoutALengthTest, ACatalogueCutBeforeItsCountFailsAndOffersTheRetry)
+{
+    static QStringList logged;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) { logged << message; });
+    for (const qsizetype length : {12, 27}) {
+        logged.clear();
+        for (int reply = 0; reply < 3; ++reply)
+            relay.spoil(endpoint::catalogue, [length](const QByteArray& body) { return body.left(length); });
+        BackendHandler client(relay.url(), screens);
+        client.setStores(store.stores());
+        client.getNewPuzzles("EN", 0, Clock::now());
+        EXPECT_EQ(settle(), QStringList("dialog")) << length;
+        EXPECT_EQ(logged.filter("a body cut before its puzzlesFoundNo").size(), 1) << length;
+        EXPECT_EQ(logged.filter("yields no entries").size(), 0) << length;
+        screens.offered = {};
+    }
+    qInstallMessageHandler(previous);
 }
 
 TEST_F(PuzzleDownloaderTest, ACatalogueAsLongAsItsLimitAllowsIsQueuedWholeWithoutAPause)

@@ -51,6 +51,8 @@ FormReply::FormReply(const QByteArray& body, const Ending& ending)
     : m_mayBeCut(ending.mayBeCut)
 {
     const QByteArrayView pairs = QByteArrayView(body).trimmed();
+    QString lastKey;
+    std::optional<QString> cutKey;
     for (qsizetype start = 0; start < pairs.size();) {
         const qsizetype ampersand = pairs.indexOf('&', start);
         const qsizetype end = ampersand < 0 ? pairs.size() : ampersand;
@@ -63,28 +65,28 @@ FormReply::FormReply(const QByteArray& body, const Ending& ending)
         if (isLast)
             m_doubt = pair.toByteArray();
         if (equals < 0 && isLast) {
-            // A key cut before its entry's number is told belongs to the entry before it, or to none yet.
-            m_doubtfulKey = formDecode(pair);
-            if (const auto index = entryIndexOf(*m_doubtfulKey, true))
-                m_doubtfulEntry = index;
+            cutKey = formDecode(pair);
+            m_doubtfulKey = *cutKey;
             continue;
         }
         if (equals < 0)
             throw ForeignReply("it is no form body");
-        const QString key = formDecode(pair.first(equals));
-        m_values.insert(key, formDecode(pair.sliced(equals + 1)));
-        m_doubtfulEntry = entryIndexOf(key);
+        lastKey = formDecode(pair.first(equals));
+        m_values.insert(lastKey, formDecode(pair.sliced(equals + 1)));
         // A pair that came whole twice is taken; a key cut short never is.
         if (isLast && m_doubt != ending.earlierDoubt)
-            m_doubtfulKey = key;
+            m_doubtfulKey = lastKey;
     }
     // Cut right after a pair, the body may lack the rest of that pair's entry.
     if (m_mayBeCut && pairs.endsWith('&')) {
         m_doubt = "&";
         m_doubtfulKey = QString();
     }
-    if (!m_doubtfulKey)
-        m_doubtfulEntry.reset();
+    // A key cut before its entry's number is told belongs to the entry of the pair before it, or to none yet.
+    if (m_mayBeCut) {
+        const std::optional<int> cutEntry = cutKey ? entryIndexOf(*cutKey, true) : std::nullopt;
+        m_lastEntry = cutEntry ? cutEntry : entryIndexOf(lastKey);
+    }
     if (!m_doubtfulKey)
         m_doubt.clear();
 }
@@ -108,7 +110,12 @@ bool FormReply::isDoubtful(const QString& key) const
 
 bool FormReply::holdsDoubt(int index) const
 {
-    return m_doubtfulEntry == index;
+    return m_doubtfulKey && m_lastEntry == index;
+}
+
+bool FormReply::endsIn(int index) const
+{
+    return m_lastEntry == index;
 }
 
 bool FormReply::has(const QString& key) const

@@ -55,6 +55,9 @@ public:
     bool isDoubtful(const QString& key) const;
     /// Whether the doubtful pair belongs to entry `index`.
     bool holdsDoubt(int index) const;
+    /// Whether a body that may be cut ends in entry `index`, doubtful or not: such an entry may lack what a cut took,
+    /// even where two replies end the same.
+    bool endsIn(int index) const;
 
     /// Without the characters that no text may hold, such as the NUL of "%00" (`validText`).
     QString text(const QString& key) const;
@@ -78,7 +81,7 @@ private:
     bool m_mayBeCut = false;
     QByteArray m_doubt;
     std::optional<QString> m_doubtfulKey;
-    std::optional<int> m_doubtfulEntry;
+    std::optional<int> m_lastEntry; ///< The entry in which a body that may be cut ends.
 };
 
 } // namespace dozu

@@ -84,17 +84,22 @@ T required(const std::optional<T>& value, const char* what)
 enum class Outcome { taken, heldBack, refused };
 
 /// Reads entry `index` with `read`: the one path of every entry of every reply. The entry that holds the reply's
-/// doubtful pair is left out, neither read nor refused, so that it stays due; one that `read` refuses is logged.
+/// doubtful pair is left out, neither read nor refused, so that it stays due; so is one in which a reply that may be
+/// cut ends, if `read` refuses it. Any other that `read` refuses is logged.
 Outcome readEntry(const FormReply& form, const char* kind, int index, const std::function<void()>& read)
 {
-    if (form.holdsDoubt(index)) {
+    const auto holdBack = [&] {
         qWarning() << "The reply may have been cut in its" << kind << index << "so it is asked for again";
         return Outcome::heldBack;
-    }
+    };
+    if (form.holdsDoubt(index))
+        return holdBack();
     try {
         read();
         return Outcome::taken;
     } catch (const DecodeError& error) {
+        if (form.endsIn(index))
+            return holdBack();
         qWarning() << "The reply's" << kind << index << "was skipped:" << error.what();
         return Outcome::refused;
     }
