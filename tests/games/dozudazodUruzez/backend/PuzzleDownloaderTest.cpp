@@ -538,11 +538,13 @@ TEST_F(ReplyWithoutALengthTest, ABackendThatNeverGivesALengthHasEverythingStored
 TEST_F(ReplyWithoutALengthTest, ACutAnywhereStoresAfterASecondStartWhatAnUncutStartStores)
 {
     const QStringList uncut = soundContent();
-    // The suite cuts each reply at a few points; the environment variable has it cut at every one.
-    const bool isFullSweep = qEnvironmentVariableIsSet("DOZU_EVERY_CUT");
+    // The suite cuts each reply at a few points. DOZU_EVERY_CUT, set to "all" or to the endpoints' paths, has the
+    // replies of those cut at every one, which takes a thousand starts for a batch.
+    const QString everyCut = qEnvironmentVariable("DOZU_EVERY_CUT");
     constexpr int sampledCuts = 4;
     for (const char* path : {endpoint::catalogue, endpoint::puzzles, endpoint::providers, endpoint::providerStatistics,
                              endpoint::puzzleStatistics}) {
+        const bool isFullSweep = everyCut == "all" || everyCut.split(',').contains(path);
         for (std::size_t cut = 0, points = 1; cut < points; ++cut) {
             forgetAll();
             qsizetype cutAfter = 0;
