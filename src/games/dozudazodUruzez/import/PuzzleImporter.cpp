@@ -79,9 +79,8 @@ PuzzleFields fieldsOf(const ParsedPuzzle& puzzle, double id, const QString& xml)
             .solutionIncluded = puzzle.hasSolution};
 }
 
-QString decodeLanguage(const QByteArray& body, double id, const QString& defaultLanguage)
+QString decodeLanguage(const FormReply& reply, double id, const QString& defaultLanguage)
 {
-    const FormReply reply(body);
     if (reply.unescaped("cat") != numberText(id))
         throw DecodeError("it is about another puzzle");
     const QString result = reply.unescaped("result").toUpper();
@@ -200,7 +199,7 @@ void PuzzleImporter::getLanguage(const Record& puzzle, const QString& sample, co
     BackendRequest request(endpoint::translate);
     request.addPlainField("def", defaultLanguage).addPlainField("cat", numberText(id));
     request.add("cat", id).addEscaped("term", sample);
-    const auto readAnswer = [=](const QByteArray& body) { return decodeLanguage(body, id, defaultLanguage); };
+    const auto readAnswer = [=](const FormReply& reply) { return decodeLanguage(reply, id, defaultLanguage); };
     const auto takeAnswer = [=, this](const QString& language) { announce(id, language); };
     const auto takeDefault = [=, this] { announce(id, defaultLanguage); };
     m_connection.send(request,

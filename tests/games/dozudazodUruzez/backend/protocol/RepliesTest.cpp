@@ -151,6 +151,9 @@ std::vector<ReplyKind> replyKinds()
     };
     const QByteArray providers = "providersFoundNo=2&provider0id=3&provider0denotation=Ann&provider0languages=EN"
                                  "&provider1id=4&provider1denotation=Bea&provider1languages=EN%2520DE";
+    const QByteArray constructorStatistics = "providersFoundNo=2&provider0id=3&provider0noRatings=12"
+                                             "&provider0history=1%25C3%25BC2&provider1id=4&provider1noRatings=345"
+                                             "&provider1history=7%25C3%25BC90";
     const QByteArray statistics = "language=EN&puzzle0id=1&puzzle0noRatings=12&puzzle1id=2&puzzle1noRatings=345";
     const QByteArray scores = "theID=t&cant=2&position=-1&name0=Ada&score0=12&time0=5%C3%BC0&timestampy0=17"
                               "&name1=Bo&score1=345&time1=9%C3%BC1&timestampy1=1799366400000";
@@ -170,6 +173,13 @@ std::vector<ReplyKind> replyKinds()
              QStringList entries;
              for (const ProviderFields& provider : reply::decodeProviders(form))
                  entries << number(provider.id) + provider.denotation + provider.languages;
+             return entries;
+         }},
+        {"constructor statistics", constructorStatistics,
+         [&](const FormReply& form) {
+             QStringList entries;
+             for (const reply::ProviderStatistics& entry : reply::decodeProviderStatistics(form))
+                 entries << number(entry.id) + number(entry.noRatings.value_or(-1)) + entry.history;
              return entries;
          }},
         {"puzzles", "language=EN" + withDraw(0) + withDraw(1),
