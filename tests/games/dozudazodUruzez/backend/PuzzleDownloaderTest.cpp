@@ -1,11 +1,14 @@
 #include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
+#include "games/dozudazodUruzez/import/PuzzleImporter.h"
 #include "games/dozudazodUruzez/model/TextLimits.h"
 #include "support/device/LongestTurn.h"
 #include "support/stores/BackendDriver.h"
+#include "support/stores/PuzzleFiles.h"
 
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <gmock/gmock.h>
@@ -455,6 +458,19 @@ std::vector<qsizetype> cutPoints(const QByteArray& body)
     return points;
 }
 
+/// The lines that only one of the two holds, each marked with the side it is on.
+QString differences(const QStringList& left, const QStringList& right)
+{
+    QStringList lines;
+    for (const QString& line : left)
+        if (!right.contains(line))
+            lines << "+ " + line;
+    for (const QString& line : right)
+        if (!left.contains(line))
+            lines << "- " + line;
+    return lines.join('\n');
+}
+
 /// A start through a relay, all of whose replies come without a length.
 class ReplyWithoutALengthTest : public PuzzleDownloaderTest {
 protected:
@@ -548,15 +564,21 @@ TEST_F(ReplyWithoutALengthTest, ACutAnywhereStoresAfterASecondStartWhatAnUncutSt
         for (std::size_t cut = 0, points = 1; cut < points; ++cut) {
             forgetAll();
             qsizetype cutAfter = 0;
-            relay.spoil(path, [&](const QByteArray& body) {
-                const std::vector<qsizetype> all = cutPoints(body);
-                points = isFullSweep ? all.size() : sampledCuts;
-                cutAfter = all[isFullSweep ? cut : cut * (all.size() - 1) / (sampledCuts - 1)];
-                return body.left(cutAfter);
-            });
+            // Once at that point, or so that the doubt outlasts the replies asked for again: there, at the point next
+            // to it, and there again.
+            for (int reply = 0; reply < (cut % 2 == 0 ? 1 : 3); ++reply)
+                relay.spoil(path, [&, reply](const QByteArray& body) {
+                    const std::vector<qsizetype> all = cutPoints(body);
+                    points = isFullSweep ? all.size() : sampledCuts;
+                    const std::size_t at = isFullSweep ? cut : cut * (all.size() - 1) / (sampledCuts - 1);
+                    cutAfter = all[at];
+                    return body.left(reply == 1 ? all[at == 0 ? 1 : at - 1] : cutAfter);
+                });
             start(relay.url());
             start(relay.url());
-            EXPECT_EQ(storedContent(), uncut) << path << " cut after " << cutAfter << " bytes";
+            const QStringList stored = storedContent();
+            EXPECT_TRUE(stored == uncut) << path << " cut after " << cutAfter << " bytes stores "
+                                         << differences(stored, uncut).toStdString();
         }
     }
 }
@@ -642,24 +664,105 @@ TEST_F(ManyPuzzlesWithoutALengthTest, ACatalogueCutInsideItsLastIdLosesNoPuzzle)
     EXPECT_EQ(store.puzzles().lastUpdate(), watermark);
 }
 
-TEST_F(ReplyWithoutALengthTest, ACatalogueCutBeforeItsCountFailsAndOffersTheRetry)
+TEST_F(ReplyWithoutALengthTest, ABodyCutBeforeItsCountFailsAndOffersTheRetryWhileAnEmptyOneIsNoNews)
 {
     static QStringList logged;
     const QtMessageHandler previous =
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) { logged << message; });
-    for (const qsizetype length : {12, 27}) {
+    // Cut after "language=EN&", and after "puzzlesFoundNo" before its value, each of the three replies.
+    const std::vector<std::tuple<qsizetype, QStringList, const char*>> cases{
+        {12, {"dialog"}, "failed, as it came without a length: it is a body cut before its puzzlesFoundNo"},
+        {27, {"dialog"}, "failed, as it came without a length: it is a body cut before its puzzlesFoundNo"},
+        {0, {}, "A reply that is an empty body yields no entries"},
+    };
+    for (const auto& [length, calls, line] : cases) {
         logged.clear();
         for (int reply = 0; reply < 3; ++reply)
             relay.spoil(endpoint::catalogue, [length](const QByteArray& body) { return body.left(length); });
         BackendHandler client(relay.url(), screens);
         client.setStores(store.stores());
         client.getNewPuzzles("EN", 0, Clock::now());
-        EXPECT_EQ(settle(), QStringList("dialog")) << length;
-        EXPECT_EQ(logged.filter("a body cut before its puzzlesFoundNo").size(), 1) << length;
-        EXPECT_EQ(logged.filter("yields no entries").size(), 0) << length;
+        EXPECT_EQ(settle(), calls) << length;
+        EXPECT_EQ(logged.filter(line).size(), 1) << length << ": " << logged.join('\n').toStdString();
+        EXPECT_EQ(logged.filter("none of the backend's").size() + logged.filter("without puzzlesFoundNo").size(), 0)
+            << length;
         screens.offered = {};
     }
     qInstallMessageHandler(previous);
+    EXPECT_EQ(storedContent(), QStringList());
+}
+
+TEST_F(ReplyWithoutALengthTest, AConstructorListCutRightAfterItsLastIdBlanksNoConstructor)
+{
+    const QStringList uncut = soundContent();
+    start(server.url());
+    // Four lists, each of whose replies ends right after the last constructor's id, every other one with the "&"
+    // after it, so that the doubt outlasts the replies asked for again.
+    int cuts = 0;
+    for (int list = 0; list < 4; ++list) {
+        for (int reply = 0; reply < 3; ++reply)
+            relay.spoil(endpoint::providers, [&cuts, reply](const QByteArray& body) {
+                const qsizetype id = QString::fromUtf8(body).lastIndexOf(QRegularExpression("&provider\\d+id="));
+                ++cuts;
+                return body.left(body.indexOf('&', id + 1) + reply % 2);
+            });
+        BackendHandler client(relay.url(), screens);
+        client.setStores(store.stores());
+        client.getProviders();
+        settle();
+    }
+    EXPECT_EQ(cuts, 12);
+    EXPECT_EQ(storedContent(), uncut);
+}
+
+TEST_F(ReplyWithoutALengthTest, APictureIsHandedOverOnlyAsTwoRepliesBroughtIt)
+{
+    BackendHandler client(relay.url(), screens);
+    const auto picture = [&](const std::vector<Relay::Spoil>& spoils) {
+        for (const Relay::Spoil& spoil : spoils)
+            relay.spoil(endpoint::authorImage, spoil);
+        client.loadAuthorImage("1001", 1);
+        settle();
+        return client.getAuthorImage(1);
+    };
+    const std::optional<QByteArray> whole = picture({});
+    ASSERT_TRUE(whole && whole->size() > 1000);
+    for (const qsizetype length : {qsizetype(1), whole->size() / 2, whole->size() - 1})
+        EXPECT_EQ(picture({[length](const QByteArray& body) { return body.left(length); }}), whole) << length;
+    const auto cut = [](qsizetype less) { return [less](const QByteArray& body) { return body.chopped(less); }; };
+    EXPECT_EQ(picture({cut(1), cut(2), cut(1)}), std::nullopt) << "no two of three replies alike";
+}
+
+TEST_F(ReplyWithoutALengthTest, ALanguageReplyCutAnywhereGivesTheLanguageOfAWholeOne)
+{
+    QTemporaryDir folder;
+    BackendConnection connection(relay.url());
+    PuzzleImporter importer(connection);
+    const auto languageOf = [&](const QByteArray& file) {
+        const QString path = folder.filePath(QString::number(file.size()) + ".puz");
+        writeFileAtomically(path, file);
+        const auto puzzle = importer.importFile(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded), "ES");
+        QStringList languages;
+        const Subscription listening =
+            importer.listen("puzzel-" + numberText(puzzle->id()) + '-', [&] { languages << puzzle->language(); });
+        settle();
+        return languages;
+    };
+    // A file of its own each time, as each import of one file takes the next id.
+    int files = 0;
+    const auto file = [&] { return sample::PuzFile{.title = "Farm " + QByteArray::number(files++)}.bytes(); };
+    qsizetype replySize = 0;
+    relay.spoil(endpoint::translate, [&](const QByteArray& body) {
+        replySize = body.size();
+        return body;
+    });
+    const QStringList whole = languageOf(file());
+    ASSERT_EQ(whole, QStringList("EN"));
+    ASSERT_GT(replySize, 10);
+    for (qsizetype length = 1; length < replySize; ++length) {
+        relay.spoil(endpoint::translate, [length](const QByteArray& body) { return body.left(length); });
+        EXPECT_EQ(languageOf(file()), whole) << length;
+    }
 }
 
 TEST_F(PuzzleDownloaderTest, ACatalogueAsLongAsItsLimitAllowsIsQueuedWholeWithoutAPause)

@@ -5,6 +5,7 @@
 #include "games/dozudazodUruzez/backend/protocol/FormReply.h"
 #include "platform/time/Clock.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 
 namespace dozu {
@@ -17,26 +18,38 @@ struct Decoded {
     BackendConnection::ReplyHandler::Value value;
     std::optional<QString> refusal;
     bool isForeign = false;
-    QByteArray doubt; ///< The pair in which the body may have been cut.
+    bool isCut = false;
+    QByteArray doubt; ///< Where the body may have been cut.
+    bool leavesOutDoubt = false;
 };
 
 Decoded decodeBody(const QByteArray& bytes, const FormReply::Ending& ending,
                    const BackendConnection::ReplyHandler::Decoder& decode)
 {
     BackendConnection::ReplyHandler::Body body{.bytes = bytes, .ending = ending, .doubt = {}};
+    Decoded decoded;
     try {
-        return {.value = decode(body), .doubt = body.doubt};
+        decoded.value = decode(body);
+    } catch (const CutReply& error) {
+        decoded = {.refusal = error.what(), .isForeign = true, .isCut = true};
     } catch (const ForeignReply& error) {
-        return {.refusal = error.what(), .isForeign = true, .doubt = body.doubt};
+        decoded = {.refusal = error.what(), .isForeign = true};
     } catch (const DecodeError& error) {
-        return {.refusal = error.what(), .doubt = body.doubt};
+        decoded = {.refusal = error.what()};
     }
+    decoded.doubt = body.doubt;
+    decoded.leavesOutDoubt = body.leavesOutDoubt;
+    return decoded;
 }
 
-void refuse(const QString& path, const QString& reason, bool isForeign, const BackendConnection::Handlers& handlers)
+void refuse(const QString& path, const QString& reason, bool isForeign, const BackendConnection::Handlers& handlers,
+            bool isCut = false)
 {
     if (isForeign) {
-        qWarning().noquote() << "The reply to" << path << "is none of the backend's:" << reason;
+        if (isCut)
+            qWarning().noquote() << "The reply to" << path << "failed, as it came without a length:" << reason;
+        else
+            qWarning().noquote() << "The reply to" << path << "is none of the backend's:" << reason;
         if (handlers.onFailure)
             handlers.onFailure();
         return;
@@ -54,7 +67,11 @@ void deliver(const QString& path, bool isFailure, Decoded decoded, const Backend
         return;
     }
     if (decoded.refusal) {
-        refuse(path, *decoded.refusal, decoded.isForeign, handlers);
+        refuse(path, *decoded.refusal, decoded.isForeign, handlers, decoded.isCut);
+        return;
+    }
+    if (!decoded.doubt.isEmpty() && !decoded.leavesOutDoubt) {
+        refuse(path, "the replies to it differ", true, handlers, true);
         return;
     }
     try {
@@ -68,6 +85,14 @@ void deliver(const QString& path, bool isFailure, Decoded decoded, const Backend
 }
 
 } // namespace
+
+QByteArray BackendConnection::ReplyHandler::digestInDoubt(const QByteArray& bytes, const FormReply::Ending& ending)
+{
+    if (!ending.mayBeCut)
+        return {};
+    QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    return digest == ending.earlierDoubt ? QByteArray() : digest;
+}
 
 BackendConnection::BackendConnection(const QUrl& baseUrl)
     : m_baseUrl(baseUrl.toString())

@@ -23,12 +23,13 @@ public:
     public:
         /// A decoded value on its way from the worker to the UI thread.
         using Value = std::any;
-        /// A body as the worker reads it. A form decoder sets `doubt` to the pair that the body may have been cut
-        /// in, if any.
+        /// A body as the worker reads it. The decoder sets `doubt` when the body may have been cut: a form's to the
+        /// pair that it may have been cut in, which the form's decoder leaves out; any other's to a digest of it all.
         struct Body {
             const QByteArray& bytes;
             const FormReply::Ending& ending;
             QByteArray doubt;
+            bool leavesOutDoubt = false;
         };
         using Decoder = std::function<Value(Body&)>;
 
@@ -51,8 +52,10 @@ public:
                 if constexpr (std::invocable<Decode, const FormReply&>) {
                     const FormReply form(body.bytes, body.ending);
                     body.doubt = form.doubt();
+                    body.leavesOutDoubt = true;
                     return decode(form);
                 } else {
+                    body.doubt = digestInDoubt(body.bytes, body.ending);
                     return decode(body.bytes);
                 }
             })
@@ -73,6 +76,10 @@ public:
         void take(Value value) const { m_take(std::move(value)); }
 
     private:
+        /// A body that is no form is in doubt as a whole when it came without a length, unless the reply before to
+        /// the same request brought the same bytes.
+        static QByteArray digestInDoubt(const QByteArray& bytes, const FormReply::Ending& ending);
+
         Decoder m_decode;
         std::function<void(Value)> m_take;
     };
@@ -94,7 +101,8 @@ public:
 
 private:
     /// A reply that came without a length is asked for again while the pair it ends with is in doubt, up to this
-    /// many replies in all: the same pair twice is no cut. The handlers see only the last.
+    /// many replies in all: the same pair twice is no cut. The handlers see only the last: a form with its doubtful
+    /// entry left out, or, for a body that is no form and still in doubt, a failure.
     static constexpr int mostReplies = 3;
 
     /// `earlierDoubt` is the doubtful pair of the reply before, to the same request; `replies` counts those before.

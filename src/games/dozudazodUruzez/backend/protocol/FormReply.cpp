@@ -45,6 +45,15 @@ std::optional<int> entryIndexOf(const QString& key, bool mayBeCut = false)
     return isIndex && !(mayBeCut && match.captured(2).isEmpty()) ? std::optional(index) : std::nullopt;
 }
 
+/// Whether two replies end alike: with the same key, and values of the same length. Cut short, one of them would
+/// be shorter; only a value that changes with every reply, such as the server's time, may differ in its digits.
+bool isSameEnding(const QByteArray& pair, const QByteArray& earlier)
+{
+    const qsizetype equals = pair.indexOf('=');
+    return equals >= 0 && pair.size() == earlier.size() && earlier.indexOf('=') == equals &&
+           pair.first(equals) == earlier.first(equals);
+}
+
 } // namespace
 
 FormReply::FormReply(const QByteArray& body, const Ending& ending)
@@ -74,7 +83,7 @@ FormReply::FormReply(const QByteArray& body, const Ending& ending)
         lastKey = formDecode(pair.first(equals));
         m_values.insert(lastKey, formDecode(pair.sliced(equals + 1)));
         // A pair that came whole twice is taken; a key cut short never is.
-        if (isLast && m_doubt != ending.earlierDoubt)
+        if (isLast && !isSameEnding(m_doubt, ending.earlierDoubt))
             m_doubtfulKey = lastKey;
     }
     // Cut right after a pair, the body may lack the rest of that pair's entry.
@@ -123,7 +132,22 @@ bool FormReply::has(const QString& key) const
     return m_values.contains(m_prefix + key);
 }
 
+bool FormReply::isInDoubt(const QString& fullKey) const
+{
+    if (!m_doubtfulKey)
+        return false;
+    const std::optional<int> entry = entryIndexOf(fullKey);
+    return m_lastEntry ? entry == m_lastEntry : !entry && fullKey == *m_doubtfulKey;
+}
+
 QString FormReply::text(const QString& key) const
+{
+    if (isInDoubt(m_prefix + key))
+        throw CutReply("it may have been cut in " + m_prefix + key);
+    return textInDoubt(key);
+}
+
+QString FormReply::textInDoubt(const QString& key) const
 {
     return validText(m_values.value(m_prefix + key));
 }

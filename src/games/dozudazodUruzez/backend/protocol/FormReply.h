@@ -17,18 +17,27 @@ public:
     using DecodeError::DecodeError;
 };
 
+/// The body came without a length and may have been cut where it is read, so the request has failed.
+class CutReply : public ForeignReply {
+public:
+    using ForeignReply::ForeignReply;
+};
+
 /// A text reply of the backend, decoded as a form body. A missing key reads as an empty text and as no number.
 ///
 /// A body that came without a length ended where its connection did, so that a cut looks like its end: its last pair
 /// is in doubt, and only that one. Every entry that the decoders read is numbered, as "puzzle3id" and "prizeDraw3info"
 /// belong to entry 3, and `holdsDoubt` tells which entry holds the doubtful pair, whatever its kind, so that the
-/// decoders take nothing from it. A pair that two replies to the same request both end with is not cut.
+/// decoders take nothing from it. Nor does any other reader: every value of that entry, and the doubtful pair itself
+/// when it belongs to no entry, throws `CutReply` when it is read. A pair that two replies to the same request both
+/// end with is not cut, nor is one whose value only changed its digits, as a time does.
 class FormReply {
 public:
     /// How far the end of a body may be trusted.
     struct Ending {
         bool mayBeCut = false;
-        /// The doubtful pair of an earlier reply to the same request; the same again lifts the doubt.
+        /// The doubtful pair of an earlier reply to the same request; the same again, or the same key with a value
+        /// of the same length, lifts the doubt.
         QByteArray earlierDoubt = {};
     };
 
@@ -59,8 +68,11 @@ public:
     /// even where two replies end the same.
     bool endsIn(int index) const;
 
-    /// Without the characters that no text may hold, such as the NUL of "%00" (`validText`).
+    /// Without the characters that no text may hold, such as the NUL of "%00" (`validText`). Throws `CutReply` for
+    /// a value in doubt.
     QString text(const QString& key) const;
+    /// The text even of a value in doubt: only for asking for more, never for keeping.
+    QString textInDoubt(const QString& key) const;
 
     /// The text, unescaped once more.
     QString unescaped(const QString& key) const;
@@ -82,6 +94,8 @@ private:
     QByteArray m_doubt;
     std::optional<QString> m_doubtfulKey;
     std::optional<int> m_lastEntry; ///< The entry in which a body that may be cut ends.
+
+    bool isInDoubt(const QString& fullKey) const;
 };
 
 } // namespace dozu

@@ -29,10 +29,15 @@ std::optional<double> within(std::optional<double> number, double lowest, double
 }
 
 /// Negative ids are those of imported puzzles and their constructor, which no reply may reach.
+std::optional<double> idOf(const QString& text)
+{
+    const auto id = within(FormReply::toNumber(text), 0, largestId);
+    return id && *id == std::floor(*id) && !text.isEmpty() ? id : std::nullopt;
+}
+
 std::optional<double> readId(const FormReply& form, const QString& key)
 {
-    const auto id = within(form.number(key), 0, largestId);
-    return id && *id == std::floor(*id) && !form.text(key).isEmpty() ? id : std::nullopt;
+    return form.has(key) ? idOf(form.text(key)) : std::nullopt;
 }
 
 std::optional<double> readTime(const FormReply& form, const QString& key)
@@ -289,8 +294,8 @@ void requireKey(const FormReply& form, const char* key)
     }
     if (!std::ranges::all_of(form.keys(), isName))
         throw ForeignReply("its keys are no names");
-    if (form.mayBeCut() && (form.text(key).isEmpty() || form.isDoubtful(key)))
-        throw ForeignReply("it is a body cut before its " + QString(key));
+    if (form.mayBeCut() && (form.isDoubtful(key) || form.text(key).isEmpty()))
+        throw CutReply("it is a body cut before its " + QString(key));
     if (!form.has(key))
         qWarning() << "A reply without" << key << "yields no entries";
 }
@@ -304,7 +309,7 @@ Catalogue decodeCatalogue(const FormReply& form)
         const auto read = [&] { catalogue.ids.push_back(required(readId(form, idKey.arg(index)), "id")); };
         if (readEntry(form, "puzzle", index, read) == Outcome::heldBack) {
             catalogue.isCut = true;
-            catalogue.doubtfulId = readId(form, idKey.arg(index));
+            catalogue.doubtfulId = idOf(form.textInDoubt(idKey.arg(index)));
         }
     }
     return catalogue;

@@ -235,6 +235,43 @@ TEST(Replies, AReplyCutAnywhereWithoutALengthGivesOnlyEntriesThatTheWholeOneGive
     }
 }
 
+TEST(Replies, NoValueInDoubtIsReadAsWhole)
+{
+    struct Case {
+        QByteArray body;
+        FormReply::Ending ending;
+        QStringList inDoubt;
+        QStringList whole;
+    };
+    const FormReply::Ending mayBeCut{.mayBeCut = true};
+    const std::vector<Case> cases{
+        // Every key of the entry that ends the body, whatever its kind, even one that did not come.
+        {"language=EN&puzzle3id=5&prizeDraw3info=Fill%25",
+         mayBeCut,
+         {"puzzle3id", "prizeDraw3info", "provider3denotation"},
+         {"language", "puzzle2id"}},
+        {"providersFoundNo=2&provider1id=4&", mayBeCut, {"provider1id", "provider1denotation"}, {"providersFoundNo"}},
+        // A key cut before its number is told belongs to the entry before it.
+        {"p0uzzle=3&p1", mayBeCut, {"p0uzzle"}, {"p1uzzle"}},
+        // A pair that belongs to no entry is in doubt alone.
+        {"cat=5&result=E", mayBeCut, {"result"}, {"cat", "result0"}},
+        // The same last pair as the reply before, or a body whose end is sure, is whole.
+        {"cat=5&result=E", {.mayBeCut = true, .earlierDoubt = "result=E"}, {}, {"cat", "result"}},
+        {"cat=5&time=1678881600456", {.mayBeCut = true, .earlierDoubt = "time=1678881600123"}, {}, {"time"}},
+        {"cat=5&time=167888160045", {.mayBeCut = true, .earlierDoubt = "time=1678881600123"}, {"time"}, {"cat"}},
+        {"language=EN&puzzle3id=5&prizeDraw3info=Fill%25", {}, {}, {"puzzle3id", "prizeDraw3info"}},
+    };
+    for (const auto& [body, ending, inDoubt, whole] : cases) {
+        const FormReply form(body, ending);
+        for (const QString& key : inDoubt)
+            EXPECT_THROW(form.text(key), CutReply) << body.constData() << " " << key.toStdString();
+        for (const QString& key : whole)
+            EXPECT_NO_THROW(form.unescaped(key)) << body.constData() << " " << key.toStdString();
+    }
+    // Only to ask for more.
+    EXPECT_EQ(FormReply("p0uzzle=101", mayBeCut).textInDoubt("p0uzzle"), "101");
+}
+
 TEST(Replies, OnlyAnEmptyBodyOrAWholeOneWithoutItsCountBringsNoNews)
 {
     const QByteArray catalogue = "language=EN&puzzlesFoundNo=48&p0uzzle=1";
@@ -282,10 +319,11 @@ TEST(Replies, LeaveOutACharacterThatNoTextMayHoldAndReadTheRestAsWithoutIt)
     const auto& [puzzle, provider, draw] = puzzles.entries[0];
     const QString clue = decodeXML(puzzle.xml).wordsAcross.at(0)->info();
 
-    const auto comment = reply::decodeComments("puzzleId=1&cant=1&name0=Bo%00b&comment0=Hel%2500lo%25uDC00 there"
-                                               "&location0=Ro%01me&answer0=Th%25uFFFFanks")
-                             .comments.at(0);
-    const ScoreRow score = reply::decodeScores("theID=t&cant=1&name0=A%00B%01C&score0=1").table.rows.at(0);
+    const auto comment =
+        reply::decodeComments(QByteArray("puzzleId=1&cant=1&name0=Bo%00b&comment0=Hel%2500lo%25uDC00 there"
+                                         "&location0=Ro%01me&answer0=Th%25uFFFFanks"))
+            .comments.at(0);
+    const ScoreRow score = reply::decodeScores(QByteArray("theID=t&cant=1&name0=A%00B%01C&score0=1")).table.rows.at(0);
 
     const std::vector<std::pair<QString, QString>> texts{
         {puzzle.title, "ABCDE😀"},
