@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <iostream>
 #include <numeric>
 
 namespace dozu {
@@ -555,12 +556,14 @@ TEST_F(ReplyWithoutALengthTest, ACutAnywhereStoresAfterASecondStartWhatAnUncutSt
 {
     const QStringList uncut = soundContent();
     // The suite cuts each reply at a few points. DOZU_EVERY_CUT, set to "all" or to the endpoints' paths, has the
-    // replies of those cut at every one, which takes a thousand starts for a batch.
+    // replies of those cut at every one, some 4,000 points in all, which takes a quarter of an hour optimised.
     const QString everyCut = qEnvironmentVariable("DOZU_EVERY_CUT");
     constexpr int sampledCuts = 4;
     for (const char* path : {endpoint::catalogue, endpoint::puzzles, endpoint::providers, endpoint::providerStatistics,
                              endpoint::puzzleStatistics}) {
         const bool isFullSweep = everyCut == "all" || everyCut.split(',').contains(path);
+        int cuts = 0;
+        int failures = 0;
         for (std::size_t cut = 0, points = 1; cut < points; ++cut) {
             forgetAll();
             qsizetype cutAfter = 0;
@@ -579,7 +582,11 @@ TEST_F(ReplyWithoutALengthTest, ACutAnywhereStoresAfterASecondStartWhatAnUncutSt
             const QStringList stored = storedContent();
             EXPECT_TRUE(stored == uncut) << path << " cut after " << cutAfter << " bytes stores "
                                          << differences(stored, uncut).toStdString();
+            failures += stored == uncut ? 0 : 1;
+            ++cuts;
         }
+        if (isFullSweep)
+            std::cout << path << ": " << cuts << " cut points, " << failures << " stored otherwise\n";
     }
 }
 
