@@ -9,6 +9,9 @@
 #include "support/device/LongestTurn.h"
 #include "support/stores/LongLists.h"
 
+#include <QBuffer>
+#include <QPainter>
+
 namespace dozu {
 namespace {
 
@@ -31,6 +34,28 @@ double timeToOpen(AppDriver& app, ListScreenMode from, const std::function<void(
     app.setWaitsForWork(true);
     app.advance(100);
     return time;
+}
+
+/// A photograph's worth of detail, so that it is about as large as such a picture would be.
+QByteArray photographLike(int side)
+{
+    QImage picture(side, side, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient sky(0, 0, side, side);
+    sky.setColorAt(0, QColor(0x3F9DD9));
+    sky.setColorAt(1, QColor(0xFDBA06));
+    painter.fillRect(picture.rect(), sky);
+    constexpr int spots = 4000;
+    for (int spot = 0; spot < spots; ++spot) {
+        const int x = spot * 7919 % side;
+        const int y = spot * 104'729 % side;
+        painter.setBrush(QColor::fromHsv(spot * 37 % 360, 120, 200, 90));
+        painter.drawEllipse(x, y, 40 + spot % 90, 30 + spot % 70);
+    }
+    painter.end();
+    QBuffer png;
+    picture.save(&png, "PNG");
+    return png.data();
 }
 
 void reportSlowest(const QString& name, const std::vector<double>& samples)
@@ -89,6 +114,35 @@ MEASUREMENT(constructorListAtItsLimit)
         resorting.push_back(longestTurnUntilSettled([&] { app.controller().listview()->resortProviders(true, true); }));
     }
     reportSlowest("Resorting the constructor list with the most constructors kept, slowest", resorting);
+}
+
+MEASUREMENT(largeConstructorPicture)
+{
+    constexpr int side = 4000;
+    AppDriver app({.screen = tabletScreen});
+    const QByteArray picture = photographLike(side);
+    if (picture.size() > endpoint::replyLimit::picture)
+        throw std::runtime_error("The picture is larger than a reply may be");
+    const auto constructor = app.controller().puzzleProvider().getProvider(1);
+    if (constructor->hasPackagedPicture())
+        throw std::runtime_error("The constructor has a packaged picture");
+
+    // The tiles of the list and the profile wait for the picture, whose texture is made as a frame is drawn.
+    app.backend().fail(endpoint::authorImage);
+    app.surface().setDrawsEveryFrame(true);
+    openProfile(app, constructor);
+    app.advance(500);
+    app.backend().recover();
+    app.backend().answerWith(endpoint::authorImage, picture);
+    app.takeLongestTurns();
+    app.controller().puzzleProvider().loadPuzzlePicture(constructor);
+    app.advance(500);
+    if (constructor->picture().isNull())
+        throw std::runtime_error("The picture did not arrive");
+    bench::report({.name = "Showing a 4000x4000 constructor picture, longest turn",
+                   .value = app.takeLongestTurns().ownTime,
+                   .unit = "ms",
+                   .budget = budget});
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "platform/codec/ImageDecoder.h"
 
-#include "platform/events/Completion.h"
-#include "platform/events/EventLoop.h"
+#include "platform/events/Worker.h"
 
 #include <QBuffer>
 #include <QDebug>
 #include <QImageReader>
-#include <QThreadPool>
+
+#include <algorithm>
 
 namespace dozu {
 namespace {
@@ -45,14 +45,22 @@ QImage decoded(QByteArray bytes)
 
 } // namespace
 
-Subscription decodeImage(QByteArray bytes, std::function<void(QImage)> onDone)
+QImage fitted(const QImage& image, ImageFit fit)
 {
-    Completion<QImage> completion;
-    Subscription subscription = completion.await(std::move(onDone));
-    QThreadPool::globalInstance()->start([bytes = std::move(bytes), completion, work = EventLoop::Work()] {
-        EventLoop::handOver([completion, image = decoded(bytes)] { completion.complete(image); });
-    });
-    return subscription;
+    if (image.isNull())
+        return {};
+    const int widest = std::max(1, static_cast<int>(fit.widest * image.height()));
+    QImage shown = image.width() > widest ? image.copy((image.width() - widest) / 2, 0, widest, image.height()) : image;
+    if (shown.height() > fit.tallest)
+        shown = shown.scaled(std::max(1, shown.width() * fit.tallest / shown.height()), fit.tallest,
+                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return std::move(shown).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+Subscription decodeImage(Worker& worker, QByteArray bytes, ImageFit fit, std::function<void(QImage)> onDone)
+{
+    return worker.run<QImage>([bytes = std::move(bytes), fit] { return fitted(decoded(bytes), fit); },
+                              std::move(onDone));
 }
 
 } // namespace dozu

@@ -5,8 +5,10 @@
 #include "platform/codec/Xml.h"
 #include "platform/codec/Zip.h"
 #include "platform/events/EventLoop.h"
+#include "platform/events/Worker.h"
 
 #include <QBuffer>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -90,24 +92,38 @@ TEST(Zip, ReadsEntriesWithinTheLimitAndNoticesDamage)
     EXPECT_THROW(ZipArchive(bytes.replace("stored", "stoned")).read(0, 6), DecodeError);
 }
 
-TEST(ImageDecoder, TakesOnlyKnownFormatsOfSensibleSize)
+TEST(ImageDecoder, TakesOnlyKnownFormatsOfSensibleSizeAndFitsThemAwayFromTheCaller)
 {
+    // Red sides around a green middle.
     const auto encoded = [](QSize size, const char* format) {
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::red);
+        const int middle = std::min(size.width(), size.height());
+        QPainter(&image).fillRect((size.width() - middle) / 2, 0, middle, size.height(), Qt::green);
         QBuffer buffer;
         image.save(&buffer, format);
         return buffer.data();
     };
-    const std::pair<QByteArray, int> widths[] = {{encoded({3, 2}, "png"), 3},          {encoded({5, 2}, "jpeg"), 5},
-                                                 {encoded({5000, 1}, "png"), 0},       {encoded({3, 2}, "bmp"), 0},
-                                                 {encoded({3, 2}, "png").left(40), 0}, {{}, 0}};
-    for (const auto& [bytes, expected] : widths) {
-        int width = -1;
-        const Subscription decoding = decodeImage(bytes, [&](const QImage& image) { width = image.width(); });
-        EXPECT_EQ(width, -1);
+    const QSize none(0, 0);
+    const std::pair<QByteArray, QSize> shown[] = {
+        {encoded({3, 2}, "png"), {2, 2}},        {encoded({6, 6}, "jpeg"), {6, 6}},
+        {encoded({90, 30}, "png"), {10, 10}},    {encoded({8, 40}, "png"), {2, 10}},
+        {encoded({5000, 1}, "png"), none},       {encoded({3, 2}, "bmp"), none},
+        {encoded({3, 2}, "png").left(40), none}, {{}, none}};
+    Worker worker;
+    for (const auto& [bytes, expected] : shown) {
+        std::optional<QImage> picture;
+        const Subscription decoding =
+            decodeImage(worker, bytes, {.tallest = 10}, [&](QImage image) { picture = image; });
+        EXPECT_FALSE(picture);
         EventLoop::settle();
-        EXPECT_EQ(width, expected);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->size(), expected);
+        if (expected != none) {
+            EXPECT_EQ(picture->format(), QImage::Format_ARGB32_Premultiplied);
+            EXPECT_GT(picture->pixelColor(picture->width() / 2, picture->height() / 2).green(), 200);
+            EXPECT_LT(picture->pixelColor(0, 0).red(), 50) << "The sides of a wide picture are left out";
+        }
     }
 }
 

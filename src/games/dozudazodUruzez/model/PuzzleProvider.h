@@ -103,7 +103,11 @@ public:
     double completionRate() const { return m_completionRate; }
     void setCompletionRate(double value) { m_completionRate = value; }
 
-    /// Null until the store has loaded it.
+    /// The height of the picture in the profile, in design units. The tiles show it a little larger, which is not
+    /// worth a second copy.
+    static constexpr double shownPictureHeight = 200;
+
+    /// Null until the store has loaded it; then its middle, no wider than tall, and no taller than it is shown.
     const QImage& picture() const { return m_picture; }
     void setPicture(QImage picture) { m_picture = std::move(picture); }
 

@@ -1,5 +1,6 @@
 #include "games/dozudazodUruzez/store/ProviderPictures.h"
 
+#include "games/dozudazodUruzez/metrics/ScreenMetrics.h"
 #include "games/dozudazodUruzez/store/StoredForm.h"
 #include "games/dozudazodUruzez/store/Stores.h"
 #include "platform/codec/Escape.h"
@@ -7,6 +8,12 @@
 
 namespace dozu {
 namespace {
+
+/// What the screens show of a picture, in pixels.
+ImageFit shownPart()
+{
+    return {.tallest = static_cast<int>(std::ceil(PuzzleProvider::shownPictureHeight * ScreenMetrics::pictureScale()))};
+}
 
 void show(PuzzleProvider& provider, QImage picture)
 {
@@ -38,29 +45,37 @@ const QImage& ProviderPictures::avatar(double pictureId)
     const QString name = "avatar" + numberText(pictureId) + '_';
     QImage& picture = m_avatars[name];
     if (picture.isNull())
-        picture = m_stores.delegate().packagedPicture(name);
+        picture = fitted(m_stores.delegate().packagedPicture(name), shownPart());
     return picture;
 }
 
 void ProviderPictures::readStored(const std::shared_ptr<PuzzleProvider>& provider)
 {
+    if (!m_reading.insert(provider->id()).second)
+        return;
     const SqlStatement select = m_stores.schema().authorPicture.selectRow(provider->id());
     m_pending += m_stores.conn().execute(select, [this, provider](const SqlResult& result) {
-        if (result.error)
-            return;
-        if (result.rows.empty()) {
+        if (result.error) {
+            m_reading.erase(provider->id());
+        } else if (result.rows.empty()) {
+            m_reading.erase(provider->id());
             download(provider);
-            return;
-        }
-        try {
-            QByteArray bytes;
-            stored::read(result.rows.front().back(), bytes);
-            decode(provider, bytes, false);
-        } catch (const DecodeError& error) {
-            qWarning() << "Skipping the picture of constructor" << numberText(provider->id())
-                       << "because:" << error.what();
+        } else {
+            decodeStored(provider, result.rows.front().back());
         }
     });
+}
+
+void ProviderPictures::decodeStored(const std::shared_ptr<PuzzleProvider>& provider, const SqlValue& data)
+{
+    try {
+        QByteArray bytes;
+        stored::read(data, bytes);
+        decode(provider, bytes, false);
+    } catch (const DecodeError& error) {
+        m_reading.erase(provider->id());
+        qWarning() << "Skipping the picture of constructor" << numberText(provider->id()) << "because:" << error.what();
+    }
 }
 
 void ProviderPictures::download(const std::shared_ptr<PuzzleProvider>& provider)
@@ -78,7 +93,9 @@ void ProviderPictures::download(const std::shared_ptr<PuzzleProvider>& provider)
 void ProviderPictures::decode(const std::shared_ptr<PuzzleProvider>& provider, const QByteArray& bytes,
                               bool isDownloaded)
 {
-    m_pending += decodeImage(bytes, [this, provider, bytes, isDownloaded](QImage picture) {
+    m_pending += decodeImage(m_decoder, bytes, shownPart(), [this, provider, bytes, isDownloaded](QImage picture) {
+        if (!isDownloaded)
+            m_reading.erase(provider->id());
         // A reply that is no picture is not kept, or the real one would never be asked for again.
         if (isDownloaded && !picture.isNull())
             persistAuthorPicture(provider->id(), bytes);

@@ -183,26 +183,84 @@ TEST_F(Constructors, APackagedPictureIsFetchedOnce)
     EXPECT_EQ(app.calls.count("packagedPicture avatar99_"), 1);
 }
 
-TEST_F(Constructors, AnOwnPictureIsDownloadedUntilASoundOneIsStored)
+QByteArray png(QSize size)
 {
-    QImage image(3, 2, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::red);
     QBuffer png;
     image.save(&png, "PNG");
+    return png.data();
+}
+
+TEST_F(Constructors, AnOwnPictureIsDownloadedUntilASoundOneIsStored)
+{
     add({{.pictureId = 100}});
 
-    EXPECT_EQ(loadPicture(1, [&] { app.deliverAuthorImage(2, png.data()); }), 0);
+    EXPECT_EQ(loadPicture(1, [&] { app.deliverAuthorImage(2, png({3, 2})); }), 0);
     EXPECT_EQ(loadPicture(1, [&] { app.deliverAuthorImage(1, "<html>Not found</html>"); }), 0);
-    EXPECT_EQ(loadPicture(1, [&] { app.deliverAuthorImage(1, png.data()); }), 1);
+    EXPECT_EQ(loadPicture(1, [&] { app.deliverAuthorImage(1, png({3, 2})); }), 1);
     EXPECT_EQ(app.calls.count("loadAuthorImage 100"), 3);
     EXPECT_EQ(column("SELECT hex(substr(data, 1, 1)) FROM authorPicture"), QStringList{"0C"});
 
     restart();
     EXPECT_EQ(loadPicture(1), 1);
-    EXPECT_EQ(providers().getProvider(1)->picture().size(), QSize(3, 2));
+    EXPECT_FALSE(providers().getProvider(1)->picture().isNull());
     query("UPDATE authorPicture SET data = x'FF'");
     EXPECT_EQ(loadPicture(1), 0);
     EXPECT_EQ(app.calls.count("loadAuthorImage 100"), 0);
+}
+
+TEST_F(Constructors, APictureReachesItsConstructorAsLargeAsItIsShownWhetherDownloadedOrStored)
+{
+    const double scale = std::exchange(ScreenMetrics::newScale, 1.5);
+    const std::pair<QSize, QSize> shown[] = {{{1200, 900}, {300, 300}}, {{600, 1000}, {180, 300}}, {{3, 2}, {2, 2}}};
+    add({{.pictureId = 100}, {.pictureId = 101}, {.pictureId = 102}});
+    const auto expectShown = [&] {
+        for (int id = 1; const auto& [sent, expected] : shown) {
+            const QImage& picture = providers().getProvider(id++)->picture();
+            EXPECT_EQ(picture.size(), expected) << "sent as large as " << sent.width() << "x" << sent.height();
+            EXPECT_EQ(picture.format(), QImage::Format_ARGB32_Premultiplied);
+        }
+    };
+    for (int id = 1; const auto& [sent, expected] : shown) {
+        const QByteArray bytes = png(sent);
+        EXPECT_EQ(loadPicture(id, [&] { app.deliverAuthorImage(id, bytes); }), 1);
+        ++id;
+    }
+    expectShown();
+    restart();
+    // Asked for again while it is read, a picture is read and decoded once.
+    int announcements = 0;
+    const auto first = providers().getProvider(1);
+    const Subscription listening = first->listen(RecordEvent::savedStateReload, [&] { ++announcements; });
+    providers().loadPuzzlePicture(first);
+    providers().loadPuzzlePicture(first);
+    EventLoop::settle();
+    EXPECT_EQ(announcements, 1);
+    for (int id = 2; id <= std::ssize(shown); ++id)
+        EXPECT_EQ(loadPicture(id), 1);
+    expectShown();
+    ScreenMetrics::newScale = scale;
+}
+
+TEST_F(Constructors, AStoreThatClosesWhileItsPicturesAreDecodedLeavesThemToTheNextStart)
+{
+    add({{.pictureId = 100}, {.pictureId = 101}});
+    const QByteArray large = png({3000, 3000});
+    for (const double id : {1, 2})
+        providers().loadPuzzlePicture(providers().getProvider(id));
+    EventLoop::settle();
+    for (const double id : {1, 2})
+        app.deliverAuthorImage(id, large);
+    // One is decoded and the other waits its turn as the store goes.
+    const auto first = providers().getProvider(1);
+    close();
+    EventLoop::settle();
+    EXPECT_TRUE(first->picture().isNull());
+
+    open();
+    load();
+    EXPECT_EQ(loadPicture(1, [&] { app.deliverAuthorImage(1, large); }), 1);
 }
 
 } // namespace

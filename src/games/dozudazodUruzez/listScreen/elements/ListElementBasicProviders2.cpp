@@ -4,21 +4,12 @@
 #include "games/dozudazodUruzez/assets/Palette.h"
 #include "games/dozudazodUruzez/listScreen/ListScreen1.h"
 #include "games/dozudazodUruzez/listScreen/elements/RowLook.h"
-#include "games/dozudazodUruzez/metrics/ScreenMetrics.h"
 #include "games/dozudazodUruzez/store/ProviderHandler.h"
 
 namespace dozu {
 namespace {
 
 constexpr double frameWidth = 1.5;
-
-/// The middle of a picture of any shape, as a square of so many pixels.
-QImage squared(const QImage& picture, int side)
-{
-    const int shortSide = std::min(picture.width(), picture.height());
-    return picture.copy((picture.width() - shortSide) / 2, (picture.height() - shortSide) / 2, shortSide, shortSide)
-        .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
 
 } // namespace
 
@@ -60,12 +51,13 @@ void ListElementBasicProviders2::showPicture()
     if (picture.isNull() || std::exchange(m_shownPicture, picture.cacheKey()) == picture.cacheKey())
         return;
 
-    const double scale = ScreenMetrics::pictureScale();
-    const int side = qRound((pictureSide() - 2 * frameWidth) * scale);
+    // The store made the picture as large as it is shown; of a tall one, the tile shows the middle.
+    const double side = pictureSide() - 2 * frameWidth;
+    const auto whole = Texture::fromBitmap(picture, {.scale = std::min(picture.width(), picture.height()) / side});
+    const QRectF middle((whole->width() - side) / 2, (whole->height() - side) / 2, side, side);
     m_framedPicture->removeChildren();
     m_framedPicture->add<Quad>(pictureSide(), pictureSide(), palette::black);
-    m_framedPicture->add<Image>(Texture::fromBitmap(squared(picture, side), {.scale = scale}))
-        ->setPosition(frameWidth, frameWidth);
+    m_framedPicture->add<Image>(Texture::fromRegion(whole, middle))->setPosition(frameWidth, frameWidth);
 }
 
 } // namespace dozu

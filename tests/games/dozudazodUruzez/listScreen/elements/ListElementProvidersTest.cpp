@@ -1,11 +1,18 @@
 #include "games/dozudazodUruzez/listScreen/elements/ListElementProviders.h"
 
+#include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
 #include "games/dozudazodUruzez/listScreen/ListScreen1.h"
 #include "games/dozudazodUruzez/listScreen/elements/ListElementBasicProviders.h"
 #include "games/dozudazodUruzez/listScreen/elements/ListElementBasicProviders2.h"
+#include "games/dozudazodUruzez/listScreen/elements/providerprofile/ListElementTopInfo.h"
 #include "games/dozudazodUruzez/store/ProviderHandler.h"
+#include "platform/display/Image.h"
 #include "platform/events/Lifetime.h"
+#include "platform/gpu/TextureStorage.h"
 #include "support/app/AppDriver.h"
+#include "support/app/DetailLists.h"
+
+#include <QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +83,40 @@ TEST_F(ListElementProvidersTest, ATileShowsALatePictureAndLeavesItToItsConstruct
     releaseRetired();
     late->dispatchEvent(RecordEvent::savedStateReload);
     EXPECT_EQ(late->picture(), picture);
+}
+
+TEST(ConstructorPictures, ReachTheGpuNoLargerThanTheyAreShown)
+{
+    AppDriver app({.screen = tabletScreen});
+    QImage large(1200, 1500, QImage::Format_RGB32);
+    large.fill(Qt::blue);
+    QBuffer png;
+    large.save(&png, "PNG");
+    app.backend().answerWith(endpoint::authorImage, png.data());
+
+    const auto downloaded = app.controller().puzzleProvider().getProvider(1);
+    ASSERT_GE(downloaded->pictureId(), 100);
+    openProfile(app, downloaded);
+    app.settle();
+    app.advanceFrames(2);
+
+    // Besides its picture, a profile shows icons of its links, which blend.
+    std::vector<const Image*> pictures;
+    for (const Image* image : app.findAll<Image>()) {
+        const auto isIn = [&]<typename View>(const View*) {
+            return std::ranges::any_of(app.findAll<View>(), [&](const View* view) { return view->contains(image); });
+        };
+        if (isIn(static_cast<const ListElementBasicProviders2*>(nullptr)) ||
+            (isIn(static_cast<const providerprofile::ListElementTopInfo*>(nullptr)) &&
+             image->blendMode() == BlendMode::None))
+            pictures.push_back(image);
+    }
+    ASSERT_GT(pictures.size(), 1U) << "The profile and the tiles show pictures, downloaded and packaged";
+    for (const Image* picture : pictures) {
+        const double shownHeight =
+            picture->localToGlobal({0, picture->texture()->height()}).y() - picture->localToGlobal({0, 0}).y();
+        EXPECT_LE(picture->texture()->storage().size().height(), std::ceil(shownHeight));
+    }
 }
 
 } // namespace

@@ -19,7 +19,6 @@ constexpr QRectF placeholder(455, 21, 203, 203);
 constexpr QRectF placeholderInside(459, 25, 195, 195);
 constexpr QRgb placeholderColor = 0x101010;
 constexpr QRgb placeholderInsideColor = 0xC9C9C7;
-constexpr double pictureHeight = 200;
 constexpr double pictureBorder = 6;
 
 constexpr double nameTop = 20;
@@ -135,11 +134,9 @@ void ListElementTopInfo::showPicture()
     if (picture.isNull())
         return;
 
-    // The sides of a wide picture would leave the screen.
-    const int shownWidth = std::min(picture.width(), picture.height());
-    const QImage shown = picture.copy((picture.width() - shownWidth) / 2, 0, shownWidth, picture.height());
-    const double pixelsPerUnit = picture.height() / pictureHeight;
-    const auto image = std::make_shared<Image>(Texture::fromBitmap(shown, {.scale = pixelsPerUnit}));
+    // The store made the picture as large as it is shown, and no wider than tall, so that it stays on the screen.
+    const double pixelsPerUnit = picture.height() / PuzzleProvider::shownPictureHeight;
+    const auto image = std::make_shared<Image>(Texture::fromBitmap(picture, {.scale = pixelsPerUnit}));
     image->setBlendMode(BlendMode::None);
 
     const double border = pictureBorder / std::max(pixelsPerUnit, 1.0);
