@@ -47,7 +47,9 @@ void fillLibrary(StoreDriver& driver, int count)
 
 std::array<double, puzzleSortingCount> orderingTimes(int count)
 {
-    constexpr int runs = 31;
+    // A small library orders in about a tenth of a millisecond, so it takes more samples to be as steady as a large
+    // one. The thread's processor time leaves out the moments in which other programs had the processor.
+    const int runs = 31 * largeLibrary / count;
     StoreDriver driver;
     fillLibrary(driver, count);
     ScreenMetrics::isHD = true;
@@ -59,7 +61,7 @@ std::array<double, puzzleSortingCount> orderingTimes(int count)
     for (int run = 0; run < runs; ++run) {
         for (int sorting = 0; sorting < puzzleSortingCount; ++sorting) {
             puzzles.setSortingType(static_cast<PuzzleSorting>(sorting));
-            samples[sorting].push_back(bench::wallMilliseconds([&] { puzzles.resort(); }));
+            samples[sorting].push_back(bench::threadCpuMilliseconds([&] { puzzles.resort(); }));
         }
     }
     std::array<double, puzzleSortingCount> times{};

@@ -55,15 +55,15 @@ protected:
     void endList(bool withLetterIndex);
 
     template <typename Group>
-    void placeGroup(const Group& group)
+    void placeGroup(Group group)
     {
         const auto header = placeHeader(group.label, group.id);
-        for (const auto& record : group.records) {
+        for (auto& record : group.records) {
             record->setCategory(header);
             if (header->isCollapsed)
                 ++header->noSubElements;
             else
-                m_dateSortedList.emplace_back(record);
+                m_dateSortedList.emplace_back(std::move(record));
         }
     }
 

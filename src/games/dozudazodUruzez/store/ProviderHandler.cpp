@@ -83,8 +83,8 @@ void ProviderHandler::resort(const QString& language)
     beginList();
     if (!isAlphabetic)
         placeHeader(TextHandler::text("dropinprovidersselect", 1), static_cast<double>(m_providers.all().size() + 1));
-    for (const auto& group : groupProviders(m_grouped, m_sortingType, sorting(), nameOrder()))
-        placeGroup(group);
+    for (auto& group : groupProviders(m_grouped, m_sortingType, sorting(), nameOrder()))
+        placeGroup(std::move(group));
     endList(isAlphabetic);
     countActive();
 }

@@ -116,24 +116,30 @@ PuzzleGrouping::Groups PuzzleGrouping::generateProviderAuthorList(PuzzleList puz
 
 PuzzleGrouping::Groups PuzzleGrouping::generateDifficultyDateSortedList(PuzzleList puzzles) const
 {
-    sortBy(puzzles, difficultyClass, m_direction);
-    Groups groups = groupBy(std::move(puzzles), difficultyClass,
-                            [](int difficulty) { return TextHandler::text("difficulties", difficulty); });
+    // The groups run in the direction chosen; within each the newest comes first.
+    const int towards = m_direction == SortDirection::DESC ? 1 : -1;
+    Groups groups = sortedGroups(
+        std::move(puzzles),
+        [towards](const Puzzle& puzzle) { return std::pair(towards * difficultyClass(puzzle), publication(puzzle)); },
+        SortDirection::DESC, [towards](const auto& key) { return towards * key.first; },
+        [](int difficulty) { return TextHandler::text("difficulties", difficulty); });
     for (auto& group : groups)
         group.id = difficultyClass(*group.records.front());
-    sortEachBy(groups, publication, SortDirection::DESC);
     return groups;
 }
 
 PuzzleGrouping::Groups PuzzleGrouping::generateRatingProviderSortedList(PuzzleList puzzles)
 {
-    sortBy(puzzles, [this](const Puzzle& puzzle) {
-        const int stars = ratingClass(puzzle);
-        return std::tuple(ratingRank(stars, m_direction),
-                          stars > 0 ? meanRank(puzzle.avgRating(), puzzle.noRatings()) : 0,
-                          m_names.keyOf(puzzle.authorname()), puzzle.id());
-    });
-    return groupBy(std::move(puzzles), ratingClass, ratingLabel);
+    // Each class has a rank of its own, so the stars after it change no order.
+    return sortedGroups(
+        std::move(puzzles),
+        [this](const Puzzle& puzzle) {
+            const int stars = ratingClass(puzzle);
+            return std::tuple(ratingRank(stars, m_direction), stars,
+                              stars > 0 ? meanRank(puzzle.avgRating(), puzzle.noRatings()) : 0,
+                              m_names.keyOf(puzzle.authorname()), puzzle.id());
+        },
+        SortDirection::ASC, [](const auto& key) { return std::get<1>(key); }, ratingLabel);
 }
 
 PuzzleGrouping::Groups PuzzleGrouping::generateBookmarkedSortedList(const PuzzleList& puzzles) const
@@ -161,12 +167,17 @@ PuzzleGrouping::Groups PuzzleGrouping::generateImportedSortedList(const PuzzleLi
 PuzzleGrouping::Groups PuzzleGrouping::generateCommentDateSortedList(PuzzleList puzzles) const
 {
     constexpr int firstId = 230001;
-    sortBy(puzzles, commentClass, m_direction);
-    Groups groups = groupBy(std::move(puzzles), commentClass, commentLabel, firstId);
-    sortEachBy(
-        groups, [](const Puzzle& puzzle) { return std::pair(sortable(puzzle.noComments()), publication(puzzle)); },
-        SortDirection::DESC);
-    return groups;
+    // The groups run in the direction chosen; within each the most comments, then the newest, come first.
+    const auto towards = static_cast<std::ptrdiff_t>(m_direction == SortDirection::DESC ? 1 : -1);
+    return sortedGroups(
+        std::move(puzzles),
+        [towards](const Puzzle& puzzle) {
+            return std::tuple(towards * static_cast<std::ptrdiff_t>(commentClass(puzzle)),
+                              sortable(puzzle.noComments()), publication(puzzle));
+        },
+        SortDirection::DESC,
+        [towards](const auto& key) { return static_cast<std::size_t>(towards * std::get<0>(key)); }, commentLabel,
+        firstId);
 }
 
 PuzzleGrouping::Groups PuzzleGrouping::datedGroups(PuzzleList puzzles, Date date) const

@@ -183,17 +183,21 @@ void PuzzleHandler::updateDownloadDate(double time)
 
 void PuzzleHandler::resort()
 {
-    for (const auto& puzzle : m_allLoadedPuzzles.all())
-        puzzle->setCategory(nullptr);
-    m_actPuzzlesNo = 0;
-
     PuzzleGrouping grouping(sorting(), nameOrder());
-    beginList();
-    for (const auto& group :
-         grouping.group(m_allLoadedPuzzles.all(), m_sortingType, m_tags, m_stores.keywordSwitches())) {
-        placeGroup(group);
+    auto groups = grouping.group(m_allLoadedPuzzles.all(), m_sortingType, m_tags, m_stores.keywordSwitches());
+    m_actPuzzlesNo = 0;
+    for (const auto& group : groups)
         m_actPuzzlesNo += static_cast<int>(group.records.size());
+    // A puzzle that no group takes is under no header; the others get theirs below. Touching every puzzle once more
+    // would cost a large library as much as its sort.
+    if (m_actPuzzlesNo < std::ssize(m_allLoadedPuzzles.all())) {
+        for (const auto& puzzle : m_allLoadedPuzzles.all())
+            puzzle->setCategory(nullptr);
     }
+
+    beginList();
+    for (auto& group : groups)
+        placeGroup(std::move(group));
     endList(m_sortingType == PuzzleSorting::Author);
 }
 

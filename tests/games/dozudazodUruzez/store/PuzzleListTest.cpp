@@ -1,7 +1,11 @@
 #include "games/dozudazodUruzez/metrics/ScreenMetrics.h"
 #include "support/stores/StoreDriver.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace dozu {
 namespace {
@@ -116,6 +120,89 @@ TEST_F(PuzzleListModel, CommentCountsFallIntoClasses)
         add({{.noComments = comments}});
     EXPECT_EQ(sorted(PuzzleSorting::Comments),
               "[>500 comments] 6 [251 - 500 comments] 5 [6 - 10 comments] 4 [1 - 5 comments] 3 2 [No comments] 1 7");
+}
+
+/// Many puzzles share a class, a date, a comment count, a mean rating or a name, and only their ids tell them apart.
+TEST_F(PuzzleListModel, TheOrderingsByClassPlaceEveryPuzzleAsTheirRulesSayAmongManyTies)
+{
+    std::mt19937 engine(7);
+    const auto below = [&](unsigned limit) { return static_cast<int>(engine() % limit); };
+    std::vector<PuzzleFields> all(400);
+    for (PuzzleFields& fields : all) {
+        fields.publishDate = below(10) == 0 ? unset : startTime - below(6) * day;
+        fields.authorname = QString(QChar('A' + below(3)));
+        fields.difficulty = below(10) - 1;
+        fields.noRatings = below(8);
+        fields.avgRating = fields.noRatings * below(11) / 2.0;
+        fields.noComments = below(10) == 0 ? unset : below(4) * below(4) * below(40);
+    }
+    add(all);
+
+    const auto orNone = [](double number) {
+        return std::isnan(number) ? -std::numeric_limits<double>::infinity() : number;
+    };
+    const auto stars = [](const PuzzleFields& p) {
+        return p.noRatings >= 5 ? std::clamp(std::floor(p.avgRating / p.noRatings + 0.5), 0.0, 5.0) : 0;
+    };
+    const auto tenths = [&](const PuzzleFields& p) {
+        return stars(p) > 0 ? std::floor(10 * p.avgRating / p.noRatings + 0.5) : 0;
+    };
+    const auto commentClass = [&](const PuzzleFields& p) {
+        const double bounds[] = {0, 5, 10, 15, 25, 50, 75, 100, 150, 250, 500};
+        return std::ranges::lower_bound(bounds, orNone(p.noComments)) - std::begin(bounds);
+    };
+    // The classes of a direction, and then the order within a class, which is the same in both.
+    using Rule = std::function<double(const PuzzleFields&)>;
+    struct Ordering {
+        PuzzleSorting sorting;
+        Rule classOf;
+        std::vector<Rule> within;
+    };
+    const auto newest = [&](const PuzzleFields& p) { return -orNone(p.publishDate); };
+    const auto newestId = [](const PuzzleFields& p) { return -p.id; };
+    const Ordering orderings[] = {
+        {PuzzleSorting::Difficulty,
+         [](const PuzzleFields& p) { return std::clamp(p.difficulty, 0, 7); },
+         {newest, newestId}},
+        {PuzzleSorting::Comments,
+         commentClass,
+         {[&](const PuzzleFields& p) { return -orNone(p.noComments); }, newest, newestId}},
+        // The unrated come last when the stars rise.
+        {PuzzleSorting::Rating,
+         [&](const PuzzleFields& p) { return stars(p) == 0 ? 6 : stars(p); },
+         {[&](const PuzzleFields& p) { return -tenths(p); },
+          [](const PuzzleFields& p) { return static_cast<double>(p.authorname.front().unicode()); },
+          [](const PuzzleFields& p) { return p.id; }}},
+    };
+    for (const auto& [sorting, classOf, within] : orderings) {
+        for (const SortDirection direction : {DESC, ASC}) {
+            std::vector<PuzzleFields> expected = all;
+            for (int id = 1; PuzzleFields & fields : expected)
+                fields.id = id++;
+            const bool rises = direction == ASC;
+            std::ranges::stable_sort(expected, [&](const PuzzleFields& a, const PuzzleFields& b) {
+                if (classOf(a) != classOf(b))
+                    return rises == (classOf(a) < classOf(b));
+                for (const Rule& rule : within) {
+                    if (rule(a) != rule(b))
+                        return rule(a) < rule(b);
+                }
+                return false;
+            });
+            QStringList described;
+            for (std::optional<double> presentClass; const PuzzleFields& fields : expected) {
+                if (classOf(fields) != presentClass)
+                    described << "|";
+                presentClass = classOf(fields);
+                described << QString::number(fields.id);
+            }
+            const std::string listed = QString::fromStdString(sorted(sorting, direction))
+                                           .replace(QRegularExpression(R"(\[[^\]]*\])"), "|")
+                                           .toStdString();
+            EXPECT_EQ(listed, described.join(' ').toStdString())
+                << "ordering " << static_cast<int>(sorting) << (direction == ASC ? " ascending" : " descending");
+        }
+    }
 }
 
 TEST_F(PuzzleListModel, ACollapsedLabelIsCollapsedInEveryGrouping)
