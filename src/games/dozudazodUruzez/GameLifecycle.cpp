@@ -42,9 +42,8 @@ std::optional<StoreDelegate::GameInPlay> GameLifecycle::gameInPlay() const
 
 void GameLifecycle::startGame(std::shared_ptr<APuzzleObject> puzzle)
 {
-    m_phase = Phase::Opening;
+    enter(Phase::Opening);
     m_waitScreen.dropSteps();
-    m_results.fadeOut();
     stopCounter();
 
     if (m_activePuzzle)
@@ -85,8 +84,7 @@ void GameLifecycle::showGame()
 {
     if (const auto& saved = m_activePuzzle->savedState())
         m_screen.searchTable()->restore(*saved);
-    m_phase = Phase::Playing;
-    putGameOnScreen();
+    enter(Phase::Playing);
     if (MenuTabHD* tab = m_screen.menuTabHD())
         tab->checkKeyboard();
     startCounter();
@@ -113,7 +111,6 @@ void GameLifecycle::abandonOpening(const char* reason)
 {
     qWarning("Puzzle %.0f cannot be opened: %s", m_activePuzzle->id(), reason);
     shutDownGame();
-    putListOnScreen();
     m_layers.listview->refresh();
 }
 
@@ -122,14 +119,14 @@ void GameLifecycle::gameOver()
     if (m_phase != Phase::Playing)
         return;
     interrupt();
-    m_phase = Phase::Finished;
-    m_results.showTurnRequest();
-    if (m_activePuzzle->prizedraw() && !m_activePuzzle->solutionIncluded()) {
-        m_controller.showPrizedrawDialog();
+    enter(Phase::Finished);
+    if (isPrizeDrawDue())
         m_controller.backendHandler().writePlaystat(m_activePuzzle->id(), true);
-    } else {
-        m_results.showResults();
-    }
+}
+
+bool GameLifecycle::isPrizeDrawDue() const
+{
+    return m_activePuzzle->prizedraw() && !m_activePuzzle->solutionIncluded();
 }
 
 void GameLifecycle::gotoInfoScreen()
@@ -137,9 +134,8 @@ void GameLifecycle::gotoInfoScreen()
     if (m_phase != Phase::Playing)
         return;
     interrupt();
-    m_phase = Phase::Details;
     ListElementBasic::setChosenInfoPuzzle(m_activePuzzle);
-    putListOnScreen();
+    enter(Phase::Details);
     m_layers.listview->setStatus(ListScreenMode::Info);
 }
 
@@ -147,14 +143,13 @@ void GameLifecycle::returnIntoGame()
 {
     if (m_phase != Phase::Details)
         return;
-    m_phase = Phase::Playing;
-    putGameOnScreen();
+    enter(Phase::Playing);
     continueCounter();
 }
 
 void GameLifecycle::shutDownGame()
 {
-    m_phase = Phase::List;
+    enter(Phase::List);
     m_savedGameRead.reset();
     m_waitScreen.dismiss();
     disposeSearchTable();
@@ -178,9 +173,7 @@ void GameLifecycle::leaveGame()
         m_controller.puzzleHandler().savePresentPuzzleState();
         m_activePuzzle->setLastPlayDate(Clock::now());
     }
-    putListOnScreen();
     shutDownGame();
-    m_results.fadeOut();
     m_layers.listview->resort();
 }
 
@@ -233,6 +226,24 @@ void GameLifecycle::stopCounter()
 {
     if (m_screen.tools())
         m_screen.tools()->timer()->stopTimer();
+}
+
+void GameLifecycle::enter(Phase phase)
+{
+    m_phase = phase;
+    if (phase == Phase::Finished) {
+        m_results.showTurnRequest();
+        if (isPrizeDrawDue())
+            m_controller.showPrizedrawDialog();
+        else
+            m_results.showResults();
+        return;
+    }
+    m_results.fadeOut();
+    if (phase == Phase::List || phase == Phase::Details)
+        putListOnScreen();
+    else if (phase == Phase::Playing)
+        putGameOnScreen();
 }
 
 void GameLifecycle::putListOnScreen()

@@ -51,6 +51,12 @@ private:
     void abandonOpening(const char* reason);
     void gameOver();
 
+    /// The one way into a phase. It puts up the screen that the phase shows, whatever came before and whatever is
+    /// still on its way: the list in `List` and `Details`, the game in `Playing`, and over a finished game its results
+    /// or the prize-draw form. Every other phase takes the results away; the wait screen covers an opening game.
+    void enter(Phase phase);
+    bool isPrizeDrawDue() const;
+
     void savePuzzle();
     void interrupt();
     void continueCounter();

@@ -1,9 +1,13 @@
 #include "DozudazodUruzezMain.h"
+#include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
 #include "games/dozudazodUruzez/board/SearchTable.h"
 #include "games/dozudazodUruzez/dropin/DropinRow.h"
 #include "games/dozudazodUruzez/listScreen/ListScreen1.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/ImportDialog.h"
+#include "games/dozudazodUruzez/listScreen/dialogs/NoServerDialog.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/NotesDialog.h"
+#include "games/dozudazodUruzez/listScreen/dialogs/widgets/DialogBoxButton.h"
+#include "games/dozudazodUruzez/model/APrizedrawObject.h"
 #include "games/dozudazodUruzez/model/APuzzleObject.h"
 #include "games/dozudazodUruzez/results/ResultsDialog.h"
 #include "games/dozudazodUruzez/shell/Dimmer.h"
@@ -39,6 +43,37 @@ protected:
         EXPECT_EQ(DozudazodUruzez::status(), Status::MainScreen);
         EXPECT_NE(app.find<ListScreen1>(), nullptr);
         EXPECT_EQ(app.find<Dimmer>(), nullptr);
+    }
+
+    /// Goes back to the puzzle list by touch alone: the left button of a dialog, the OK of the results or the back
+    /// button. It names what it tapped on the way, in order, and gives nothing when the screen offers none of these.
+    std::optional<std::string> wayHome()
+    {
+        constexpr int mostSteps = 6;
+        QStringList way;
+        for (int step = 0; step < mostSteps; ++step) {
+            app.advance(800);
+            const ListScreen1* list = app.find<ListScreen1>();
+            if (list && list->contains(app.stage().hitTest(QRectF({}, app.stage().size()).center())) &&
+                ListScreen1::myStatus() == ListScreenMode::Puzzles)
+                return way.join(", ").toStdString();
+            if (const Dialog* dialog = app.find<Dialog>()) {
+                way << "dialog";
+                app.tap(*app.findAll([dialog](const DisplayObject& object) {
+                                return object.parent() == dialog && dynamic_cast<const DialogBoxButton*>(&object);
+                            })
+                             .at(0));
+            } else if (const DisplayObject* okay = app.find<ResultsDialog>() ? app.find("OK") : nullptr) {
+                way << "results";
+                app.tap(*okay);
+            } else if (const DisplayObject* back = app.find("back")) {
+                way << "back";
+                app.tap(*back);
+            } else {
+                return std::nullopt;
+            }
+        }
+        return std::nullopt;
     }
 
     AppDriver app;
@@ -146,6 +181,131 @@ TEST_F(GameLifecycleTest, TurnsOnlyWhileTheGameOrItsResultsAreShown)
     EXPECT_EQ(DozudazodUruzez::status(), Status::MainScreen);
     app.turn(Orientation::Default);
     EXPECT_NE(app.find<ResultsDialog>(), nullptr);
+}
+
+TEST_F(GameLifecycleTest, LeadsBackToTheListWhateverComesBetween)
+{
+    // A button of the details reports a moment after its tap, so the sheet that it asks for comes over the game when
+    // "back" is tapped within that moment.
+    const auto sheetOnTheWayBack = [this] {
+        app.controller().gotoInfoScreen();
+        app.advance(600);
+        app.tap(*app.find("Further Options"));
+        app.tap(*app.find("back"));
+    };
+    const auto finish = [this] {
+        for (int y = 0; y < 3; ++y)
+            fillRow(y, sample::smallGrid[y]);
+    };
+    // As at a fresh start, where no cancel has yet silenced the server-unreachable dialog.
+    const auto failARefresh = [this] {
+        NoServerDialog::cancelled = false;
+        app.backend().fail(endpoint::catalogue, 1);
+        app.controller().updateContent();
+    };
+    const char* const results = "results, dialog";
+    struct Case {
+        const char* name;
+        std::function<void()> between;
+        std::string way;
+        bool isPrizeDraw = false;
+    };
+    const Case cases[]{
+        {"the late sheet deletes the puzzle in play",
+         [&] {
+             sheetOnTheWayBack();
+             app.advance(600);
+             app.choose("Delete Puzzle");
+         },
+         ""},
+        {"the late sheet deletes the puzzle over its results",
+         [&] {
+             sheetOnTheWayBack();
+             finish();
+             app.advance(600);
+             app.choose("Delete Puzzle");
+         },
+         results},
+        {"the late sheet plays the puzzle again over its results",
+         [&] {
+             sheetOnTheWayBack();
+             finish();
+             app.advance(600);
+             app.choose("Play");
+             app.waitForGame();
+         },
+         "back"},
+        {"an imported puzzle is opened over the results",
+         [&] {
+             finish();
+             app.controller().showImportDialog(app.addPuzzle(sample::puzzleFields(-7)));
+             app.advance(600);
+             app.choose("OK");
+             app.waitForGame();
+         },
+         "back"},
+        {"the app goes away and comes back while the results come",
+         [&] {
+             finish();
+             app.advanceFrames();
+             app.deactivate();
+             app.activate();
+         },
+         results},
+        {"the GPU context is lost while the results come",
+         [&] {
+             finish();
+             app.advanceFrames();
+             app.loseContext();
+         },
+         results},
+        {"a refresh fails while the results come",
+         [&] {
+             finish();
+             app.advanceFrames();
+             failARefresh();
+         },
+         "dialog, results, dialog"},
+        // The second tap lands on the rating dialog that the first brings, and ends it.
+        {"the results are tapped twice",
+         [&] {
+             finish();
+             app.advance(600);
+             const QPointF okay = AppDriver::centreOf(*app.find("OK"));
+             app.tap(okay);
+             app.tap(okay);
+         },
+         ""},
+        {"the game ends in landscape and the app goes away and comes back before the device is turned",
+         [&] {
+             app.turn(Orientation::RotatedLeft);
+             finish();
+             app.advanceFrames();
+             app.deactivate();
+             app.activate();
+             app.turn(Orientation::Default);
+         },
+         results},
+        // The form, the server-unreachable dialog that waited for it, and the rating dialog.
+        {"a refresh fails while the prize-draw form comes",
+         [&] {
+             finish();
+             app.advanceFrames();
+             failARefresh();
+         },
+         "dialog, dialog, dialog", true},
+    };
+    double id = 9100;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        PuzzleFields fields = sample::puzzleFields(++id, sample::smallGrid, {.withSolution = !test.isPrizeDraw});
+        if (test.isPrizeDraw)
+            fields.prizedraw = std::make_shared<APrizedrawObject>();
+        app.play(app.addPuzzle(fields));
+        test.between();
+        EXPECT_EQ(wayHome(), test.way);
+        EXPECT_EQ(app.controller().searchTable(), nullptr);
+    }
 }
 
 TEST_F(GameLifecycleTest, ReturnsToTheListWhenAGameCannotBeOpened)
