@@ -1,5 +1,8 @@
 #include "FrameTime.h"
 #include "games/dozudazodUruzez/board/rules/Grid.h"
+#include "games/dozudazodUruzez/listScreen/dialogs/ImportDialog.h"
+#include "games/dozudazodUruzez/model/PuzzleDocument.h"
+#include "platform/device/Files.h"
 #include "support/app/Solver.h"
 
 #include <cmath>
@@ -36,6 +39,53 @@ MEASUREMENT(buildingAGame)
     }
     bench::report({"Building a 21x21 game, the first time", builds.front(), "ms", 150});
     bench::report({"Building a 21x21 game, median", bench::percentile(builds, 50), "ms", 150});
+}
+
+struct LongestTurns {
+    double opening = 0;
+    double leaving = 0;
+};
+
+/// Opens an .ipuz file of a grid of `side` squares a side from the import offer and leaves the game by its back
+/// button: the longest turn of each, in real time.
+LongestTurns openingAndLeaving(int side)
+{
+    constexpr double dialogTime = 1000;
+    AppDriver app;
+    const QString path = app.dataFolder() + "/grid.ipuz";
+    if (!writeFileAtomically(path, sample::ipuzOf(sample::gridOfSide(side), "Grid")))
+        throw std::runtime_error("The puzzle file cannot be written");
+    app.openFile(path);
+    if (!app.advanceUntil([&] { return app.find<ImportDialog>() != nullptr; }))
+        throw std::runtime_error("The file is not offered");
+    app.advance(dialogTime);
+
+    LongestTurns turns;
+    app.takeLongestTurns();
+    app.choose("OK");
+    app.waitForGame();
+    turns.opening = app.takeLongestTurns().wall;
+    if (app.controller().puzzleWidth() != side || !app.shows("back"))
+        throw std::runtime_error("The game is not shown");
+
+    app.choose("back");
+    app.advance(dialogTime);
+    turns.leaving = app.takeLongestTurns().wall;
+    if (app.shows("back"))
+        throw std::runtime_error("The game is still shown");
+    return turns;
+}
+
+MEASUREMENT(largestGrid)
+{
+    constexpr double budget = 250;
+    constexpr int side = PuzzleDocument::largestSide;
+    const LongestTurns largest = openingAndLeaving(side);
+    const LongestTurns usual = openingAndLeaving(21);
+    bench::report({"Opening a 255x255 game, longest turn", largest.opening, "ms", budget});
+    bench::report({"Leaving a 255x255 game, longest turn", largest.leaving, "ms", budget});
+    bench::report({"Opening a 21x21 game, longest turn", usual.opening, "ms"});
+    bench::report({"Leaving a 21x21 game, longest turn", usual.leaving, "ms"});
 }
 
 struct TypingTimes {

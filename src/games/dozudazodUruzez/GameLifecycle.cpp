@@ -44,6 +44,7 @@ void GameLifecycle::startGame(std::shared_ptr<APuzzleObject> puzzle)
 {
     enter(Phase::Opening);
     m_waitScreen.dropSteps();
+    m_screen.stopBuilding();
     stopCounter();
 
     if (m_activePuzzle)
@@ -74,7 +75,9 @@ void GameLifecycle::doinitcont()
 void GameLifecycle::loadComplete()
 {
     try {
-        m_screen.build(m_activePuzzle->xml());
+        m_screen.build(m_activePuzzle->xml(),
+                       {.onBuilt = [this] { m_waitScreen.setFadeEnd(); },
+                        .onFailure = [this](const std::exception& failure) { abandonOpening(failure.what()); }});
     } catch (const std::exception& failure) {
         abandonOpening(failure.what());
     }

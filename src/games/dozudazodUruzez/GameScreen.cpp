@@ -16,6 +16,8 @@ namespace dozu {
 namespace {
 
 constexpr double clueListWidth = 290;
+/// The processor time that building a game takes of a turn, beyond the one piece that may be in hand when it ends.
+constexpr std::chrono::milliseconds buildingTimePerTurn{20};
 constexpr double topBarX = -1;
 constexpr double bottomBarOffset = 165;
 
@@ -32,6 +34,7 @@ void disposeOf(std::shared_ptr<View>& view)
 GameScreen::GameScreen(DozudazodUruzez& controller, const ScreenLayers& layers)
     : m_controller(controller)
     , m_layers(layers)
+    , m_building(buildingTimePerTurn)
 {
 }
 
@@ -51,14 +54,29 @@ void GameScreen::createSideTabs()
         m_menuTabHD = std::make_unique<MenuTabHD>(m_controller);
 }
 
-void GameScreen::build(const QString& xml)
+void GameScreen::build(const QString& xml, BuildHandlers handlers)
 {
     dispose();
     readPuzzle(xml);
     AppShell::useLandscapeBorders();
     prepareToolBars();
     m_clueScreen = std::make_shared<ClueScreen>(m_controller, m_document.wordsAcross, m_document.wordsDown);
-    createGame();
+
+    using Step = TurnSlices::Step;
+    std::deque<Step> steps;
+    steps.push_back([this](TurnSlices::Deadline deadline) { return m_clueScreen->createSomeRows(deadline); });
+    steps.push_back(TurnSlices::once([this] { createLandscapeBoard(); }));
+    for (const WordList* words : {&m_document.wordsAcross, &m_document.wordsDown})
+        steps.push_back(
+            TurnSlices::each(words->size(), [this, words](std::size_t i) { m_menu->addWord((*words)[i]); }));
+    steps.push_back(TurnSlices::once([this] { finishBuild(); }));
+    m_building.run(std::move(steps),
+                   {.onDone = std::move(handlers.onBuilt), .onFailure = std::move(handlers.onFailure)});
+}
+
+void GameScreen::finishBuild()
+{
+    finishClueLists();
     assembleLandscape();
     assemblePortrait();
     placeLandscapeTab(AppShell::myStage().orientation());
@@ -72,6 +90,7 @@ void GameScreen::build(const QString& xml)
 
 void GameScreen::dispose()
 {
+    m_building.stop();
     m_boardEvents.clear();
     m_innerGame->removeChildren();
     m_innerGameP->removeChildren();
@@ -157,18 +176,18 @@ void GameScreen::prepareToolBars()
     }
 }
 
-void GameScreen::createGame()
+void GameScreen::createLandscapeBoard()
+{
+    // A turn of the device while the game is built moves the borders.
+    AppShell::useLandscapeBorders();
+    m_searchTable = std::make_shared<SearchTable>(m_controller);
+    m_menu = std::make_shared<MenuWrapper>(m_controller, clueListWidth, MenuWrapper::Port::Landscape, m_menuTab.get());
+}
+
+void GameScreen::finishClueLists()
 {
     using Port = MenuWrapper::Port;
-    m_searchTable = std::make_shared<SearchTable>(m_controller);
-
-    m_menu = std::make_shared<MenuWrapper>(m_controller, clueListWidth, Port::Landscape, m_menuTab.get());
-    for (const WordList* words : {&m_document.wordsAcross, &m_document.wordsDown}) {
-        for (const auto& word : *words)
-            m_menu->addWord(word);
-    }
     m_menu->finishInit();
-
     const auto makePortraitLists = [this](Port port) {
         auto lists = std::make_shared<MenuWrapper>(m_controller, clueListWidth, port, m_menuTabHD.get());
         lists->addWordAlt();
@@ -183,6 +202,7 @@ void GameScreen::createGame()
 
 void GameScreen::assembleLandscape()
 {
+    AppShell::useLandscapeBorders();
     m_innerGame->addChild(m_searchTable);
     m_menuTab->gpuSprite()->setX(AppShell::screenWidthOrig);
     m_tools->takeAllClues();

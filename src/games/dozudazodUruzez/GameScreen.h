@@ -4,6 +4,7 @@
 #include "games/dozudazodUruzez/ScreenLayers.h"
 #include "games/dozudazodUruzez/model/PuzzleDocument.h"
 #include "platform/display/Stage.h"
+#include "platform/events/TurnSlices.h"
 
 namespace dozu {
 
@@ -20,9 +21,20 @@ public:
     void createKeyboards();
     void createSideTabs();
 
-    /// Frees the last game and builds both copies for a puzzle's XML. Throws when that cannot be done.
-    void build(const QString& xml);
+    struct BuildHandlers {
+        /// Both copies are whole.
+        std::function<void()> onBuilt;
+        std::function<void(const std::exception&)> onFailure;
+    };
+
+    /// Frees the last game, reads a puzzle's XML and builds both copies for it, a slice a turn, so that the largest
+    /// grid stands the app still no longer than a small one, whose game is built in the calling turn. Throws when the
+    /// XML is no puzzle. Freeing the game stops the build.
+    void build(const QString& xml, BuildHandlers handlers);
+    /// Stops a build under way; what it has made stays until the game is freed.
+    void stopBuilding() { m_building.stop(); }
     void dispose();
+    /// Not while the game is being built.
     bool isBuilt() const { return m_searchTableP != nullptr; }
 
     /// Puts both copies on their layers, or takes them off.
@@ -54,7 +66,9 @@ public:
 private:
     void readPuzzle(const QString& xml);
     void prepareToolBars();
-    void createGame();
+    void createLandscapeBoard();
+    void finishClueLists();
+    void finishBuild();
     void assembleLandscape();
     void assemblePortrait();
     void placeLandscapeTab(Orientation orientation);
@@ -82,6 +96,7 @@ private:
     std::shared_ptr<MenuWrapper> m_menuIpadP;
     std::shared_ptr<MenuWrapper> m_menuIpadP2;
     Subscriptions m_boardEvents;
+    TurnSlices m_building;
 };
 
 } // namespace dozu

@@ -26,10 +26,15 @@ void WaitScreen::showWaitScreen(std::function<void()> init, std::function<void()
 {
     m_faderSprH->fadeIn(*m_layers.stageLayer, 1, fadeSeconds);
     m_faderSprP->fadeIn(*m_layers.stagePortrait, 1, fadeSeconds);
-    m_buildTimer.start(delayBeforeBuild, std::move(init));
-    m_faderTimer.start(delayBeforeBuild + delayBeforeShow, [this, caller = std::move(caller)] {
-        m_faderTimer.start(delayBeforeClearing, [this] { dismiss(); });
-        caller();
+    m_buildTimer.start(delayBeforeBuild, [this, init = std::move(init), caller = std::move(caller)] {
+        m_fadeEnd = false;
+        m_faderTimer.startRepeating(delayBeforeShow, [this, caller] {
+            if (!m_fadeEnd)
+                return;
+            m_faderTimer.start(delayBeforeClearing, [this] { dismiss(); });
+            caller();
+        });
+        init();
     });
 }
 

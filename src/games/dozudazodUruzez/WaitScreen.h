@@ -11,8 +11,11 @@ class WaitScreen {
 public:
     explicit WaitScreen(const ScreenLayers& layers);
 
-    /// Darkens the screen, runs `init`, later `caller`, and then clears again. It replaces a wait under way.
+    /// Darkens the screen, runs `init`, later `caller`, and then clears again. It replaces a wait under way. `caller`
+    /// comes at the first look, every 777 ms, that finds the build over, as `setFadeEnd` tells from within `init` or
+    /// after it.
     void showWaitScreen(std::function<void()> init, std::function<void()> caller);
+    void setFadeEnd() { m_fadeEnd = true; }
     /// Forgets the steps that have not run yet.
     void dropSteps();
     /// Drops the steps and clears the screen.
@@ -27,6 +30,7 @@ private:
     std::shared_ptr<Dimmer> m_faderSprP = std::make_shared<Dimmer>();
     Timer m_buildTimer;
     Timer m_faderTimer;
+    bool m_fadeEnd = false;
 };
 
 } // namespace dozu

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 
 namespace dozu::amf3 {
@@ -92,14 +93,25 @@ private:
 
     void writeTraits(const Object& object, bool isDynamic)
     {
+        const auto sameTraits = [&](const QStringList& names) {
+            const std::size_t sealed = isDynamic ? 0 : object.members.size();
+            if (names.front() != object.alias || static_cast<std::size_t>(names.size()) != sealed + 1)
+                return false;
+            for (std::size_t i = 0; i < sealed; ++i) {
+                if (names[static_cast<qsizetype>(i) + 1] != object.members[i].name)
+                    return false;
+            }
+            return true;
+        };
+        // Looked for before any list is made, as a long vector repeats the traits of its first object.
+        if (const auto known = std::ranges::find_if(m_traits, sameTraits); known != m_traits.end()) {
+            writeU29((known - m_traits.begin()) << 2 | inlineFlag);
+            return;
+        }
         QStringList names{object.alias};
         if (!isDynamic) {
             for (const Member& member : object.members)
                 names << member.name;
-        }
-        if (const qsizetype index = m_traits.indexOf(names); index >= 0) {
-            writeU29(index << 2 | inlineFlag);
-            return;
         }
         m_traits << names;
         writeU29((names.size() - 1) << 4 | (isDynamic ? dynamicFlag : 0) | inlineTraitsFlag | inlineFlag);

@@ -52,9 +52,19 @@ void Sprite::removeChild(const DisplayObjectPtr& child)
 
 void Sprite::removeChildren()
 {
-    const auto children = m_children;
-    for (const DisplayObjectPtr& child : children)
-        removeChild(child);
+    // All are taken off before any hears of it: one by one, each would be looked for among those left.
+    const auto children = std::exchange(m_children, {});
+    for (const DisplayObjectPtr& child : children) {
+        child->m_parent = nullptr;
+        retire(child);
+    }
+    invalidate();
+    if (stage()) {
+        for (const DisplayObjectPtr& child : children) {
+            if (!child->m_parent)
+                child->announceStagePresence();
+        }
+    }
 }
 
 DisplayObjectPtr Sprite::childByName(const QString& name) const

@@ -1,14 +1,16 @@
 #include "platform/events/Lifetime.h"
 
 #include "platform/time/Frames.h"
+#include "platform/time/ThreadTime.h"
 
+#include <deque>
 #include <utility>
 #include <vector>
 
 namespace dozu {
 namespace {
 
-std::vector<std::shared_ptr<void>> retired;
+std::deque<std::shared_ptr<void>> retired;
 std::vector<std::function<void()>> shutdownSteps;
 
 } // namespace
@@ -26,6 +28,22 @@ void releaseRetired()
     // A destructor may retire further objects.
     while (!retired.empty())
         std::exchange(retired, {});
+}
+
+void releaseSomeRetired(std::chrono::microseconds processorTime)
+{
+    /// Objects released between two looks at the clock.
+    constexpr int releasesPerLook = 16;
+    const auto deadline = threadTime() + processorTime;
+    while (!retired.empty() && threadTime() < deadline) {
+        for (int i = 0; i < releasesPerLook && !retired.empty(); ++i) {
+            // Out of the list first, as its destructor may retire further objects.
+            const std::shared_ptr<void> object = std::move(retired.front());
+            retired.pop_front();
+        }
+    }
+    if (!retired.empty())
+        Frames::request();
 }
 
 void atShutdown(std::function<void()> release)

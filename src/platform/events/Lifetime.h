@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -9,8 +10,12 @@ namespace dozu {
 /// is calling it. Taking a display object off its parent does this by itself.
 void retire(std::shared_ptr<void> object);
 
-/// Destroys what was retired. The frame clock calls it after each frame.
+/// Destroys what was retired.
 void releaseRetired();
+/// Destroys what was retired, the oldest first, for about so much processor time, and has a frame come for the rest,
+/// so that letting go of a large game stands the app still no longer than a small one. The frame clock calls it after
+/// each frame.
+void releaseSomeRetired(std::chrono::microseconds processorTime);
 
 /// Has `release` called at the next shutdown, before the GPU context goes. Later registrations run first.
 void atShutdown(std::function<void()> release);

@@ -46,13 +46,18 @@ struct Binder {
     }
 };
 
-void bindAll(sqlite3_stmt* statement, const std::vector<SqlStatement::Parameter>& parameters)
+/// `made` keeps the values made here for as long as the statement runs, as blobs are bound without a copy.
+void bindAll(sqlite3_stmt* statement, const std::vector<SqlStatement::Parameter>& parameters,
+             std::vector<SqlValue>& made)
 {
     std::vector<bool> isBound(sqlite3_bind_parameter_count(statement));
-    for (const auto& [name, value] : parameters) {
+    for (const auto& [name, given, makeValue] : parameters) {
         const int index = sqlite3_bind_parameter_index(statement, name.toUtf8().constData());
         if (index == 0)
             throw Failure{SQLITE_RANGE, "no such parameter: " + name};
+        if (makeValue)
+            made.push_back(makeValue());
+        const SqlValue& value = makeValue ? made.back() : given;
         check(std::visit(Binder{statement, index}, value), sqlite3_db_handle(statement));
         isBound[index - 1] = true;
     }
@@ -192,7 +197,8 @@ SqlResult Database::run(const SqlStatement& statement)
         sqlite3_reset(prepared);
         sqlite3_clear_bindings(prepared);
     });
-    bindAll(prepared, statement.parameters);
+    std::vector<SqlValue> made;
+    bindAll(prepared, statement.parameters, made);
     return fetchAll(prepared);
 }
 

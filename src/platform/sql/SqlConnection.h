@@ -21,6 +21,9 @@ struct SqlStatement {
     struct Parameter {
         QString name; ///< As it stands in the text, such as ":id".
         SqlValue value;
+        /// Makes the value in place of `value` off the UI thread, just before the statement runs, for a value that
+        /// takes long to make. It must read only what nothing changes meanwhile.
+        std::function<SqlValue()> makeValue = {};
     };
 
     QString text;

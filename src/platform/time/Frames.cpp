@@ -14,6 +14,8 @@ constexpr double frameMilliseconds = 1000.0 / Frames::perSecond;
 
 /// A late clock makes up for this many frames at most, so that slow steps cannot starve the drawing.
 constexpr int mostFramesAtOnce = 5;
+/// The processor time that a frame gives to destroying what was retired.
+constexpr std::chrono::milliseconds releasingTimePerFrame{10};
 
 std::array<Signal<>, 3> phases;
 
@@ -39,7 +41,7 @@ void runFramesFrom(double firstFrame)
         signalOf(Frames::Phase::Steps).raise();
     }
     signalOf(Frames::Phase::Drawing).raise();
-    releaseRetired();
+    releaseSomeRetired(releasingTimePerFrame);
 }
 
 } // namespace

@@ -2,6 +2,11 @@
 
 #include "platform/codec/Escape.h"
 
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace dozu::sample {
 namespace {
 
@@ -60,36 +65,74 @@ QString circles(const QList<QPoint>& squares)
     return squareList("nytcircles", "nytcircle", squares);
 }
 
-QString puzzleXml(const QStringList& grid, const XmlOptions& options)
+std::vector<GridWord> wordsOf(const QStringList& grid)
 {
-    struct Direction {
-        QString name;
-        QPoint step;
-        QString words;
-    };
-    Direction across{"across", {1, 0}};
-    Direction down{"down", {0, 1}};
-
+    std::vector<GridWord> words;
     int number = 1;
     for (int y = 0; y < grid.size(); ++y) {
         for (int x = 0; x < widthOf(grid); ++x) {
             bool isNumbered = false;
-            for (Direction* direction : {&across, &down}) {
-                const QString answer = answerFrom(grid, {x, y}, direction->step);
+            for (const bool across : {true, false}) {
+                const QString answer = answerFrom(grid, {x, y}, across ? QPoint(1, 0) : QPoint(0, 1));
                 if (answer.isEmpty())
                     continue;
                 isNumbered = true;
-                direction->words +=
-                    QString(R"(<word x="%1" y="%2" no="%3" info="Clue %3 %4" length="%5">%6</word>)")
-                        .arg(QString::number(x), QString::number(y), QString::number(number), direction->name,
-                             QString::number(answer.size()), options.withSolution ? answer.toHtmlEscaped() : "#");
+                words.push_back({.start = {x, y}, .number = number, .across = across, .answer = answer});
             }
             number += isNumbered;
         }
     }
+    return words;
+}
+
+QString puzzleXml(const QStringList& grid, const XmlOptions& options)
+{
+    QString across;
+    QString down;
+    for (const GridWord& word : wordsOf(grid)) {
+        const QString direction = word.across ? "across" : "down";
+        (word.across ? across : down) +=
+            QString(R"(<word x="%1" y="%2" no="%3" info="Clue %3 %4" length="%5">%6</word>)")
+                .arg(QString::number(word.start.x()), QString::number(word.start.y()), QString::number(word.number),
+                     direction, QString::number(word.answer.size()),
+                     options.withSolution ? word.answer.toHtmlEscaped() : "#");
+    }
     return QString(R"(<dozudazodUruzez width="%1" height="%2"><across>%3</across><down>%4</down>%5</dozudazodUruzez>)")
-        .arg(QString::number(widthOf(grid)), QString::number(grid.size()), across.words, down.words,
-             options.extraElements);
+        .arg(QString::number(widthOf(grid)), QString::number(grid.size()), across, down, options.extraElements);
+}
+
+QByteArray ipuzOf(const QStringList& grid, const QString& title)
+{
+    QHash<QPoint, int> numbers;
+    QJsonArray acrossClues;
+    QJsonArray downClues;
+    for (const GridWord& word : wordsOf(grid)) {
+        numbers[word.start] = word.number;
+        const QString clue = QString("Clue %1 %2").arg(word.number).arg(word.across ? "across" : "down");
+        (word.across ? acrossClues : downClues).append(QJsonArray{word.number, clue});
+    }
+    QJsonArray puzzle;
+    QJsonArray solution;
+    for (int y = 0; y < grid.size(); ++y) {
+        QJsonArray puzzleRow;
+        QJsonArray solutionRow;
+        for (int x = 0; x < widthOf(grid); ++x) {
+            const QChar letter = grid[y][x];
+            puzzleRow.append(letter == block ? QJsonValue("#") : QJsonValue(numbers.value({x, y})));
+            solutionRow.append(letter == block ? QString("#") : QString(letter));
+        }
+        puzzle.append(puzzleRow);
+        solution.append(solutionRow);
+    }
+    const QJsonObject root{
+        {"title", title},
+        {"author", "Ada Setter"},
+        {"dimensions", QJsonObject{{"width", widthOf(grid)}, {"height", static_cast<int>(grid.size())}}},
+        {"puzzle", puzzle},
+        {"solution", solution},
+        {"clues", QJsonObject{{"Across", acrossClues}, {"Down", downClues}}},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
 PuzzleFields puzzleFields(double id, const QStringList& grid, const XmlOptions& options)

@@ -24,8 +24,22 @@ struct XmlOptions {
     QString extraElements;
 };
 
-/// Every run of two or more letters is a word, numbered as in print, with a clue such as "Clue 1 across".
+/// One run of two or more letters.
+struct GridWord {
+    QPoint start;
+    int number = 0;
+    bool across = true;
+    QString answer;
+};
+
+/// The words of a grid, numbered as in print, in the order of their first squares, across before down.
+std::vector<GridWord> wordsOf(const QStringList& grid);
+
+/// Every word has a clue such as "Clue 1 across".
 QString puzzleXml(const QStringList& grid, const XmlOptions& options = {});
+
+/// The same words and clues as an .ipuz file, by Ada Setter.
+QByteArray ipuzOf(const QStringList& grid, const QString& title);
 
 /// An English puzzle "Puzzle <id>" by "Ada", published on 1 March 2023, without a constructor.
 PuzzleFields puzzleFields(double id, const QStringList& grid = smallGrid, const XmlOptions& options = {});

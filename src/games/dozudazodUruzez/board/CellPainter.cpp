@@ -97,15 +97,56 @@ void CellPainter::drawChar(const TableCell& cell, RenderTexture& target, const Q
     });
 }
 
-void CellPainter::drawMarks(const TableCell& cell, RenderTexture& target, const QRectF& square, bool withNumber)
+void CellPainter::drawChars(std::span<const TableCell> cells, RenderTexture& target, const Placement& squareOf)
 {
-    if (cell.nytcircleStat())
-        press(m_circle, target, square);
-    if (!withNumber || !cell.num())
-        return;
-    const QString digits = QString::number(*cell.num());
-    for (int i = 0; i < digits.size(); ++i)
-        press(digitStamp(digits[i]), target, square, qRound(i * m_digitWidth * m_scale));
+    enum Layer { faultBox, letter, hintStar };
+    Presses presses(target);
+    for (const TableCell& cell : cells) {
+        if (cell.isBlack() || !cell.hasLetter())
+            continue;
+        const QRectF square = squareOf(cell.pos());
+        if (cell.isRed())
+            presses.add(m_faultBox, square, faultBox);
+        presses.add(letterStamp(cell), square, letter);
+        if (cell.isAutoSolved())
+            presses.add(m_hintStar, square, hintStar);
+    }
+    presses.press();
+}
+
+void CellPainter::drawMarks(std::span<const TableCell> cells, RenderTexture& target, const Placement& squareOf,
+                            bool withNumbers)
+{
+    enum Layer { circle, number };
+    Presses presses(target);
+    for (const TableCell& cell : cells) {
+        const QRectF square = squareOf(cell.pos());
+        if (cell.nytcircleStat())
+            presses.add(m_circle, square, circle);
+        if (!withNumbers || !cell.num())
+            continue;
+        const QString digits = QString::number(*cell.num());
+        for (int i = 0; i < digits.size(); ++i)
+            presses.add(digitStamp(digits[i]), square, number, qRound(i * m_digitWidth * m_scale));
+    }
+    presses.press();
+}
+
+void CellPainter::Presses::add(const Stamp& stamp, const QRectF& square, int layer, int shift)
+{
+    m_presses.push_back({layer, &stamp, cornerOf(stamp, m_target, square, shift)});
+}
+
+void CellPainter::Presses::press()
+{
+    std::ranges::stable_sort(m_presses, {}, [](const Press& press) { return std::pair(press.layer, press.stamp); });
+    const double pixel = 1 / m_target.scale();
+    m_target.drawBundled([&] {
+        for (const Press& press : m_presses) {
+            m_target.draw(*press.stamp->image,
+                          QTransform::fromScale(pixel, pixel).translate(press.corner.x(), press.corner.y()));
+        }
+    });
 }
 
 void CellPainter::prepareLetters(std::span<const TableCell> cells)
@@ -223,9 +264,14 @@ CellPainter::Stamp CellPainter::stampOf(const Clip& picture, const QRectF& place
     return {std::make_shared<Image>(Texture::fromBitmap(bitmap)), pixels.topLeft()};
 }
 
-void CellPainter::press(const Stamp& stamp, RenderTexture& target, const QRectF& square, int shift)
+QPoint CellPainter::cornerOf(const Stamp& stamp, const RenderTexture& target, const QRectF& square, int shift)
 {
-    const QPoint corner = (square.topLeft() * target.scale()).toPoint() + stamp.offset + QPoint(shift, 0);
+    return (square.topLeft() * target.scale()).toPoint() + stamp.offset + QPoint(shift, 0);
+}
+
+void CellPainter::press(const Stamp& stamp, RenderTexture& target, const QRectF& square)
+{
+    const QPoint corner = cornerOf(stamp, target, square);
     const double pixel = 1 / target.scale();
     target.draw(*stamp.image, QTransform::fromScale(pixel, pixel).translate(corner.x(), corner.y()));
 }

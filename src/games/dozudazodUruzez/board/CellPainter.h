@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QRectF>
 
+#include <functional>
 #include <map>
 #include <span>
 #include <vector>
@@ -29,8 +30,15 @@ public:
     /// Clears `square`, given in the target's units, and draws the cell's fault box, letter and hint star there.
     void drawChar(const TableCell& cell, RenderTexture& target, const QRectF& square);
 
-    /// Draws the cell's circle and, if `withNumber`, its clue number.
-    void drawMarks(const TableCell& cell, RenderTexture& target, const QRectF& square, bool withNumber);
+    /// Where a cell lies in a target, in the target's units.
+    using Placement = std::function<QRectF(QPoint square)>;
+
+    /// Draws the letters, fault boxes and hint stars of the cells that hold a letter into a cleared target.
+    void drawChars(std::span<const TableCell> cells, RenderTexture& target, const Placement& squareOf);
+
+    /// Draws the cells' circles and, if `withNumbers`, their clue numbers.
+    void drawMarks(std::span<const TableCell> cells, RenderTexture& target, const Placement& squareOf,
+                   bool withNumbers);
 
     /// Readies the letters that the player is likely to type, a few in each frame to come, so that the first of each
     /// letter that is typed is drawn as quickly as the next: the pen letters of the cells' solutions, or of the
@@ -43,6 +51,30 @@ private:
     struct Stamp {
         ImagePtr image;
         QPoint offset;
+    };
+
+    /// Stamps to be pressed into one target: each picture's copies go to the GPU together, as one draw, layer by
+    /// layer, so that a grid of any size costs a few draws.
+    class Presses {
+    public:
+        explicit Presses(RenderTexture& target)
+            : m_target(target)
+        {
+        }
+
+        /// The stamps of one cell come in the order in which they cover each other.
+        void add(const Stamp& stamp, const QRectF& square, int layer, int shift = 0);
+        void press();
+
+    private:
+        struct Press {
+            int layer;
+            const Stamp* stamp;
+            QPoint corner;
+        };
+
+        RenderTexture& m_target;
+        std::vector<Press> m_presses;
     };
 
     struct LetterToPrepare {
@@ -60,7 +92,8 @@ private:
     const Stamp& digitStamp(QChar digit);
     Stamp stampOf(const QPainterPath& outline, double opacity = 1) const;
     Stamp stampOf(const Clip& picture, const QRectF& place) const;
-    static void press(const Stamp& stamp, RenderTexture& target, const QRectF& square, int shift = 0);
+    static QPoint cornerOf(const Stamp& stamp, const RenderTexture& target, const QRectF& square, int shift = 0);
+    static void press(const Stamp& stamp, RenderTexture& target, const QRectF& square);
 
     /// Pixels per board unit.
     double m_scale;

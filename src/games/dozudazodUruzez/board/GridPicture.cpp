@@ -57,12 +57,7 @@ void GridPicture::drawWholeChars()
     if (!m_charsTexture)
         return;
     m_charsTexture->clear();
-    m_charsTexture->drawBundled([this] {
-        for (const TableCell& cell : m_grid.cells()) {
-            if (cell.hasLetter())
-                redrawChar(cell);
-        }
-    });
+    m_painter->drawChars(m_grid.cells(), *m_charsTexture, [this](QPoint square) { return pixelsOf(square); });
 }
 
 void GridPicture::release()
@@ -85,18 +80,21 @@ void GridPicture::drawPrint(RenderTexture& print)
 {
     const double inset = m_style.insetBlackSquares ? std::round(blackInset * m_resolution) : 0;
     print.drawBundled([&] {
-        for (const TableCell& cell : m_grid.cells()) {
-            if (cell.isBlack() || cell.isShaded())
-                fillBlack(print, pixelsOf(cell.pos()).adjusted(inset, inset, -inset, -inset),
-                          cell.isBlack() ? 1 : shadeOpacity);
+        // Black squares and shades differ in blending, so each kind goes to the GPU in one run.
+        for (const bool black : {true, false}) {
+            for (const TableCell& cell : m_grid.cells()) {
+                if (black ? cell.isBlack() : cell.isShaded())
+                    fillBlack(print, pixelsOf(cell.pos()).adjusted(inset, inset, -inset, -inset),
+                              black ? 1 : shadeOpacity);
+            }
         }
         for (int column = 0; column <= m_grid.width(); ++column)
             fillBlack(print, QRectF(lineStart(column), 0, lineThickness(), print.height()));
         for (int row = 0; row <= m_grid.height(); ++row)
             fillBlack(print, QRectF(0, lineStart(row), print.width(), lineThickness()));
-        for (const TableCell& cell : m_grid.cells())
-            m_painter->drawMarks(cell, print, pixelsOf(cell.pos()), m_style.clueNumbers);
     });
+    m_painter->drawMarks(
+        m_grid.cells(), print, [this](QPoint square) { return pixelsOf(square); }, m_style.clueNumbers);
 }
 
 int GridPicture::lineThickness() const

@@ -69,6 +69,7 @@ ClueScreen::ClueScreen(DozudazodUruzez& sc, WordList wordsH, WordList wordsV)
     , m_textureScale(textureScaleFor(m_wordsH, m_wordsV))
     , m_painter(std::make_unique<CellPainter>(ClueElement::squareSize * m_textureScale))
     , m_background(m_container->add<Quad>(sc.height(), sc.width(), palette::charcoal))
+    , m_rowLayer(m_container->add<Sprite>())
     , m_scrollerV(add<ClueScrollIndicator>())
     , m_bands(add<ClueBands>(sc.myToolsP()->myheight()))
     , m_yellowMarker(std::make_shared<Quad>(sc.height(), 1, markColor))
@@ -81,7 +82,7 @@ ClueScreen::ClueScreen(DozudazodUruzez& sc, WordList wordsH, WordList wordsV)
 {
     m_yellowMarker->setBlendMode(BlendMode::Multiply);
     m_selectedCell->setSize(ClueElement::squareSize, ClueElement::squareSize);
-    createClueElements();
+    startRows();
     moveTo(m_bands->startY());
 
     m_subscriptions += onAddedToStage([this] {
@@ -106,21 +107,44 @@ ClueScreen::~ClueScreen() = default;
 
 void ClueScreen::createClueElements()
 {
-    CluePages pages(m_textureScale, m_pages);
-    m_emptySquares = ClueElement::allocateEmptySquares(pages);
-    double y = 0;
-    const auto addRows = [&](const WordList& words) {
-        for (const auto& word : words) {
-            addRow(std::make_shared<ClueElement>(word, pages, m_emptySquares), y);
-            y += m_clueElements.back()->height() + rowGap;
-        }
-    };
-    addRows(m_wordsH);
-    if (!m_wordsH.empty())
-        y += ClueBands::bandHeight + gapAboveDownBand;
-    addRows(m_wordsV);
+    startRows();
+    while (!createSomeRows(std::chrono::nanoseconds::max())) {
+    }
+}
+
+void ClueScreen::startRows()
+{
+    m_rowPages.emplace(m_textureScale, m_pages);
+    m_emptySquares = ClueElement::allocateEmptySquares(*m_rowPages);
+    m_nextWord = 0;
+    m_nextRowY = 0;
+}
+
+bool ClueScreen::createSomeRows(std::chrono::nanoseconds deadline)
+{
+    const std::size_t words = m_wordsH.size() + m_wordsV.size();
+    while (m_nextWord < words) {
+        const bool isAcross = m_nextWord < m_wordsH.size();
+        const auto& word = isAcross ? m_wordsH[m_nextWord] : m_wordsV[m_nextWord - m_wordsH.size()];
+        if (!isAcross && m_nextWord == m_wordsH.size() && !m_wordsH.empty())
+            m_nextRowY += ClueBands::bandHeight + gapAboveDownBand;
+        addRow(std::make_shared<ClueElement>(word, *m_rowPages, m_emptySquares), m_nextRowY);
+        m_nextRowY += m_clueElements.back()->height() + rowGap;
+        ++m_nextWord;
+        if (m_nextWord < words && threadTime() >= deadline)
+            return false;
+    }
+    finishRows();
+    return true;
+}
+
+void ClueScreen::finishRows()
+{
+    m_rowPages.reset();
     m_rowsToPaint = m_clueElements.size();
     m_nextToPaint = 0;
+    placeBands();
+    reinit();
     // Nothing is painted before the overview is first shown: even one row painted in every game lets the heap of a
     // software GPU grow from game to game.
     if (m_hasBeenShown)
@@ -139,7 +163,7 @@ void ClueScreen::addRow(std::shared_ptr<ClueElement> row, double y)
     m_rowTaps.push_back(std::make_unique<TapGesture>(
         *row, TapGesture::Handlers{.onPossible = [this, element](QPointF location) { touchRow(*element, location); },
                                    .onRecognized = [this, element](QPointF) { selectRow(*element); }}));
-    m_container->addChild(row);
+    m_rowLayer->addChild(row);
     m_clueElements.push_back(std::move(row));
 }
 
@@ -152,10 +176,11 @@ void ClueScreen::dropRows()
     m_emptySquares = {};
     m_painting.reset();
     m_rowsToPaint = 0;
+    m_rowPages.reset();
     m_rowTaps.clear();
     m_grid2Element.clear();
-    for (const auto& row : std::exchange(m_clueElements, {}))
-        row->removeFromParent();
+    m_clueElements.clear();
+    m_rowLayer->removeChildren();
 }
 
 void ClueScreen::giveBackPages()
@@ -368,7 +393,8 @@ void ClueScreen::moveTo(double y)
 void ClueScreen::placeBands()
 {
     const auto firstRowOf = [this](const WordList& words, std::size_t index) {
-        return words.empty() ? std::nullopt : std::optional(m_container->y() + m_clueElements[index]->y());
+        const bool isMade = !words.empty() && index < m_clueElements.size();
+        return isMade ? std::optional(m_container->y() + m_clueElements[index]->y()) : std::nullopt;
     };
     m_bands->follow(firstRowOf(m_wordsH, 0), firstRowOf(m_wordsV, m_wordsH.size()));
 }

@@ -7,6 +7,7 @@
 #include "platform/gestures/TapGesture.h"
 #include "platform/gestures/TransformGesture.h"
 
+#include <chrono>
 #include <map>
 #include <span>
 
@@ -28,8 +29,13 @@ class ClueScreen : public Sprite {
 public:
     using Rows = std::vector<std::shared_ptr<ClueElement>>;
 
+    /// Makes no row yet: `createSomeRows` does.
     ClueScreen(DozudazodUruzez& sc, WordList wordsH, WordList wordsV);
     ~ClueScreen() override;
+
+    /// Makes the rows of the clues, in order, as many as there is time for before `deadline` of the thread's processor
+    /// time and at least one; true once every row exists.
+    bool createSomeRows(std::chrono::nanoseconds deadline);
 
     /// Mirrors a square of the grid into the rows that contain it.
     void drawChar(const TableCell& cell);
@@ -62,6 +68,8 @@ public:
 
 private:
     void createClueElements();
+    void startRows();
+    void finishRows();
     void addRow(std::shared_ptr<ClueElement> row, double y);
     void dropRows();
     void giveBackPages();
@@ -93,10 +101,16 @@ private:
 
     SpritePtr m_container = add<Sprite>();
     DisplayObjectPtr m_background;
+    /// Above the background.
+    SpritePtr m_rowLayer;
     std::shared_ptr<ClueScrollIndicator> m_scrollerV;
     std::shared_ptr<ClueBands> m_bands;
 
     CluePages::Pages m_pages;
+    /// While rows are being made: the room for them, the next word and the next row's place.
+    std::optional<CluePages> m_rowPages;
+    std::size_t m_nextWord = 0;
+    double m_nextRowY = 0;
     Rows m_clueElements;
     CluePages::Region m_emptySquares;
     std::size_t m_rowsToPaint = 0;

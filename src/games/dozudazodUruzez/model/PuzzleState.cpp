@@ -26,14 +26,24 @@ amf3::Value encodeLetter(const QString& letter)
 
 amf3::Value encodeCell(const TableCellState& cell)
 {
-    return amf3::Object{cellAlias,
-                        {{"character", encodeLetter(cell.character)},
-                         {"error", cell.error},
-                         {"isAutoSolved", cell.isAutoSolved},
-                         {"number", cell.number},
-                         {"solutioncharachter", encodeLetter(cell.solutioncharachter)},
-                         {"tempcharacter", encodeLetter(cell.tempcharacter)},
-                         {"userSolved", cell.userSolved}}};
+    // The members are moved in one at a time, as a list in braces would be copied, and a grid has up to 65,025 squares.
+    static const QString character = "character";
+    static const QString error = "error";
+    static const QString isAutoSolved = "isAutoSolved";
+    static const QString number = "number";
+    static const QString solutioncharachter = "solutioncharachter";
+    static const QString tempcharacter = "tempcharacter";
+    static const QString userSolved = "userSolved";
+    amf3::Object object{cellAlias, {}};
+    object.members.reserve(7);
+    object.members.push_back({character, encodeLetter(cell.character)});
+    object.members.push_back({error, cell.error});
+    object.members.push_back({isAutoSolved, cell.isAutoSolved});
+    object.members.push_back({number, cell.number});
+    object.members.push_back({solutioncharachter, encodeLetter(cell.solutioncharachter)});
+    object.members.push_back({tempcharacter, encodeLetter(cell.tempcharacter)});
+    object.members.push_back({userSolved, cell.userSolved});
+    return object;
 }
 
 const amf3::Object& objectOf(const amf3::Value& value, const QString& alias)
@@ -90,10 +100,13 @@ const TableCellState* PuzzleState::getElement(int row, int column) const
 QByteArray PuzzleState::encode() const
 {
     amf3::Vector cells{cellAlias, {}};
+    cells.elements.reserve(grid.size());
     std::ranges::transform(grid, std::back_inserter(cells.elements), encodeCell);
-    return amf3::encode(amf3::Object{
-        stateAlias,
-        {{"finishedPercent", finishedPercent}, {"grid", std::move(cells)}, {"width", static_cast<double>(width)}}});
+    amf3::Object state{stateAlias, {}};
+    state.members.push_back({"finishedPercent", finishedPercent});
+    state.members.push_back({"grid", std::move(cells)});
+    state.members.push_back({"width", static_cast<double>(width)});
+    return amf3::encode(state);
 }
 
 PuzzleState PuzzleState::decode(const QByteArray& bytes)

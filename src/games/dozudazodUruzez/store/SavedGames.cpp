@@ -47,12 +47,16 @@ void SavedGames::save(const StoreDelegate::GameInPlay& game)
     puzzle.setTime(game.playedSeconds);
     puzzle.setFinishedPercent(state->finishedPercent);
     puzzle.setLastPlayDate(Clock::now());
-    insertPuzzleState(puzzle.id(), *state);
+    insertPuzzleState(puzzle.id(), state);
 }
 
-void SavedGames::insertPuzzleState(double puzzleId, const PuzzleState& state)
+void SavedGames::insertPuzzleState(double puzzleId, std::shared_ptr<const PuzzleState> state)
 {
-    m_connection.execute(m_table.write({stored::write(puzzleId), state.encode()}));
+    SqlStatement writing = m_table.write({stored::write(puzzleId), QByteArray()});
+    // A saved game never changes once made, so it is encoded as the statement runs, off the UI thread: that takes a
+    // tenth of a second for the largest grid.
+    writing.parameters.back().makeValue = [state = std::move(state)] { return state->encode(); };
+    m_connection.execute(std::move(writing));
 }
 
 void SavedGames::loadPuzzleStatus(const std::shared_ptr<APuzzleObject>& puzzle)

@@ -15,7 +15,7 @@ public:
     void reset(APuzzleObject& puzzle);
 
 private:
-    void insertPuzzleState(double puzzleId, const PuzzleState& state);
+    void insertPuzzleState(double puzzleId, std::shared_ptr<const PuzzleState> state);
 
     SqlConnection& m_connection;
     const Table& m_table;

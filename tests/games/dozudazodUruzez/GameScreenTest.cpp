@@ -1,0 +1,139 @@
+#include "games/dozudazodUruzez/board/SearchTable.h"
+#include "games/dozudazodUruzez/board/rules/Grid.h"
+#include "games/dozudazodUruzez/listScreen/ListScreen1.h"
+#include "games/dozudazodUruzez/listScreen/dialogs/ImportDialog.h"
+#include "games/dozudazodUruzez/model/APuzzleObject.h"
+#include "games/dozudazodUruzez/tools/ToolPanel.h"
+#include "platform/device/Files.h"
+#include "support/app/AppDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace dozu {
+namespace {
+
+using Status = DozudazodUruzez::Status;
+
+/// Grids far larger than a newspaper's, which take seconds of the UI thread to build and to free in one go.
+class LargeGridTest : public testing::Test {
+protected:
+    static constexpr int largestSide = PuzzleDocument::largestSide;
+    /// The 250 ms that a turn may take in the release build, times the sanitizers' slowdown of this work. In one turn,
+    /// building the largest grid took 2 s of the release build, and freeing it with its saved game 0.7.
+    static constexpr double turnBudget = 3000;
+    static constexpr double dialogTime = 1000;
+
+    SearchTable& board() { return *app.controller().searchTable(); }
+    QChar letterAt(QPoint square) { return board().theGrid().at(square).character(); }
+
+    /// Opens a file of a grid of `side` squares a side from the import offer and waits until the game is shown.
+    std::shared_ptr<APuzzleObject> importAndPlay(int side)
+    {
+        const QString path = app.dataFolder() + "/large.ipuz";
+        EXPECT_TRUE(writeFileAtomically(path, sample::ipuzOf(sample::gridOfSide(side), "Large")));
+        app.openFile(path);
+        app.advance(dialogTime);
+        EXPECT_TRUE(app.find<ImportDialog>());
+        app.choose("OK");
+        app.waitForGame();
+        return app.controller().activePuzzle();
+    }
+
+    void type(QPoint square, QChar letter)
+    {
+        board().select(square, SearchTable::Force::Across);
+        board().charInput(letter);
+    }
+
+    /// Opens the puzzle and returns while its game is being built.
+    void startBuilding(const std::shared_ptr<APuzzleObject>& puzzle)
+    {
+        app.controller().startGame(puzzle);
+        app.setWaitsForWork(false);
+        ASSERT_TRUE(app.advanceUntil([&] { return app.controller().searchTable() != nullptr; }));
+        // The tool bars join the portrait copy once all else is made.
+        ASSERT_EQ(app.controller().myToolsP()->parent(), nullptr) << "The game was built in one go";
+    }
+
+    AppDriver app;
+};
+
+TEST_F(LargeGridTest, TheLargestOpensFromTheImportOfferAndClosesWithoutAStandStill)
+{
+    constexpr QPoint lastSquare{largestSide - 1, largestSide - 1};
+    app.takeLongestTurns();
+    const auto puzzle = importAndPlay(largestSide);
+    EXPECT_LT(app.takeLongestTurns().ownTime, turnBudget);
+    ASSERT_EQ(app.controller().puzzleWidth(), largestSide);
+    ASSERT_EQ(DozudazodUruzez::status(), Status::InGame);
+    type(lastSquare, 'Z');
+    EXPECT_EQ(letterAt(lastSquare), 'Z');
+
+    app.choose("back");
+    app.advance(dialogTime);
+    EXPECT_LT(app.takeLongestTurns().ownTime, turnBudget);
+    EXPECT_EQ(DozudazodUruzez::status(), Status::MainScreen);
+    EXPECT_NE(app.find<ListScreen1>(), nullptr);
+
+    app.play(puzzle);
+    EXPECT_EQ(letterAt(lastSquare), 'Z');
+    board().solveAll();
+    EXPECT_TRUE(board().theGrid().isComplete());
+}
+
+TEST_F(LargeGridTest, WhatComesWhileTheGameIsBuiltLosesNothing)
+{
+    // Large enough for several turns of building even without the sanitizers.
+    constexpr int side = 120;
+    constexpr QPoint lastSquare{side - 1, side - 1};
+    const auto puzzle = importAndPlay(side);
+    type(lastSquare, 'Z');
+    app.choose("back");
+    app.advance(dialogTime);
+    const auto small = app.addPuzzle(sample::puzzleFields(9001));
+
+    const struct {
+        const char* name;
+        std::function<void()> happen;
+        /// Null when the list is shown.
+        std::shared_ptr<APuzzleObject> shown;
+    } events[] = {
+        {"leaving for the list", [&] { app.controller().showListScreen(); }, nullptr},
+        {"going to the background and back",
+         [&] {
+             app.deactivate();
+             app.activate();
+         },
+         puzzle},
+        {"turning the device", [&] { app.turn(Orientation::RotatedLeft); }, puzzle},
+        {"losing the GPU context", [&] { app.loseContext(); }, puzzle},
+        {"opening another puzzle", [&] { app.controller().startGame(small); }, small},
+    };
+    for (const auto& event : events) {
+        SCOPED_TRACE(event.name);
+        startBuilding(puzzle);
+        event.happen();
+        app.setWaitsForWork(true);
+        app.waitForGame();
+
+        if (!event.shown) {
+            EXPECT_EQ(DozudazodUruzez::status(), Status::MainScreen);
+            EXPECT_NE(app.find<ListScreen1>(), nullptr);
+            continue;
+        }
+        ASSERT_EQ(DozudazodUruzez::status(), Status::InGame);
+        ASSERT_EQ(app.controller().activePuzzle(), event.shown);
+        EXPECT_EQ(app.controller().puzzleWidth(), event.shown->width());
+        if (event.shown == puzzle) {
+            EXPECT_EQ(letterAt(lastSquare), 'Z');
+            type({0, 0}, 'A');
+            EXPECT_EQ(letterAt({0, 0}), 'A');
+        }
+        app.controller().showListScreen();
+        app.turn(Orientation::Default);
+        app.advance(dialogTime);
+    }
+}
+
+} // namespace
+} // namespace dozu
