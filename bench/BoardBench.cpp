@@ -2,6 +2,7 @@
 #include "games/dozudazodUruzez/board/rules/Grid.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/ImportDialog.h"
 #include "games/dozudazodUruzez/model/PuzzleDocument.h"
+#include "games/dozudazodUruzez/tools/ToolPanel.h"
 #include "platform/device/Files.h"
 #include "support/app/Solver.h"
 
@@ -23,16 +24,21 @@ MEASUREMENT(buildingAGame)
     AppDriver app;
     const auto puzzle = addLargePuzzle(app);
     std::vector<double> builds;
+    // The tool bars join the portrait copy once all else is made.
+    const auto isBuilt = [&] { return app.controller().myToolsP() && app.controller().myToolsP()->parent(); };
     for (int game = 0; game < 5; ++game) {
         app.controller().startGame(puzzle);
-        double lastFrame = 0;
-        while (!app.controller().searchTable()) {
-            lastFrame = bench::wallMilliseconds([&] {
+        // The turns from the one that starts the build, should it take more than one.
+        double building = 0;
+        while (!isBuilt()) {
+            const double frame = bench::wallMilliseconds([&] {
                 app.advanceFrames();
                 app.surface().finish();
             });
+            if (app.controller().clueScreen())
+                building += frame;
         }
-        builds.push_back(lastFrame);
+        builds.push_back(building);
         app.waitForGame();
         app.controller().showListScreen();
         app.settle();

@@ -16,8 +16,9 @@ namespace dozu {
 namespace {
 
 constexpr double clueListWidth = 290;
-/// The processor time that building a game takes of a turn, beyond the one piece that may be in hand when it ends.
-constexpr std::chrono::milliseconds buildingTimePerTurn{20};
+/// The processor time that building a game takes of a turn, beyond the one piece that may be in hand when it ends:
+/// enough for the whole of a newspaper's grid, which is thus built in one turn, as it always was.
+constexpr std::chrono::milliseconds buildingTimePerTurn{50};
 constexpr double topBarX = -1;
 constexpr double bottomBarOffset = 165;
 

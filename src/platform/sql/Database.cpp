@@ -51,6 +51,8 @@ void bindAll(sqlite3_stmt* statement, const std::vector<SqlStatement::Parameter>
              std::vector<SqlValue>& made)
 {
     std::vector<bool> isBound(sqlite3_bind_parameter_count(statement));
+    // No value moves once it is bound.
+    made.reserve(parameters.size());
     for (const auto& [name, given, makeValue] : parameters) {
         const int index = sqlite3_bind_parameter_index(statement, name.toUtf8().constData());
         if (index == 0)

@@ -18,9 +18,10 @@ using Status = DozudazodUruzez::Status;
 class LargeGridTest : public testing::Test {
 protected:
     static constexpr int largestSide = PuzzleDocument::largestSide;
-    /// The 250 ms that a turn may take in the release build, times the sanitizers' slowdown of this work. In one turn,
-    /// building the largest grid took 2 s of the release build, and freeing it with its saved game 0.7.
-    static constexpr double turnBudget = 3000;
+    /// The 250 ms that a turn may take in the release build, times the sanitizers' slowdown of this work, about twelve,
+    /// with room for a slow machine. Done in one turn, building the largest grid took 21 s of the sanitized build, and
+    /// freeing it with its saved game 23 s; sliced, the longest turns took 2 s and 0.25 s.
+    static constexpr double turnBudget = 5000;
     static constexpr double dialogTime = 1000;
 
     SearchTable& board() { return *app.controller().searchTable(); }

@@ -27,22 +27,17 @@ amf3::Value encodeLetter(const QString& letter)
 amf3::Value encodeCell(const TableCellState& cell)
 {
     // The members are moved in one at a time, as a list in braces would be copied, and a grid has up to 65,025 squares.
-    static const QString character = "character";
-    static const QString error = "error";
-    static const QString isAutoSolved = "isAutoSolved";
-    static const QString number = "number";
-    static const QString solutioncharachter = "solutioncharachter";
-    static const QString tempcharacter = "tempcharacter";
-    static const QString userSolved = "userSolved";
+    // Their names are literals, which cost no allocation and outlive the exit, during which the last saved game may
+    // still be encoded off the UI thread.
     amf3::Object object{cellAlias, {}};
     object.members.reserve(7);
-    object.members.push_back({character, encodeLetter(cell.character)});
-    object.members.push_back({error, cell.error});
-    object.members.push_back({isAutoSolved, cell.isAutoSolved});
-    object.members.push_back({number, cell.number});
-    object.members.push_back({solutioncharachter, encodeLetter(cell.solutioncharachter)});
-    object.members.push_back({tempcharacter, encodeLetter(cell.tempcharacter)});
-    object.members.push_back({userSolved, cell.userSolved});
+    object.members.push_back({QStringLiteral("character"), encodeLetter(cell.character)});
+    object.members.push_back({QStringLiteral("error"), cell.error});
+    object.members.push_back({QStringLiteral("isAutoSolved"), cell.isAutoSolved});
+    object.members.push_back({QStringLiteral("number"), cell.number});
+    object.members.push_back({QStringLiteral("solutioncharachter"), encodeLetter(cell.solutioncharachter)});
+    object.members.push_back({QStringLiteral("tempcharacter"), encodeLetter(cell.tempcharacter)});
+    object.members.push_back({QStringLiteral("userSolved"), cell.userSolved});
     return object;
 }
 
