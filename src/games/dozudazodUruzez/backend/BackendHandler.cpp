@@ -79,7 +79,7 @@ void BackendHandler::loadedProviders(std::vector<ProviderFields> providers)
 void BackendHandler::updateProviders()
 {
     m_connection.send(BackendRequest(endpoint::providerStatistics),
-                      {.onReply = {reply::decodeProviderStatistics,
+                      {.onReply = {reply::requiringKey("providersFoundNo", reply::decodeProviderStatistics),
                                    [this](auto statistics) { loadedProvidersUpdate(std::move(statistics)); }}});
 }
 
@@ -146,7 +146,7 @@ void BackendHandler::loadPuzzleUpdates(const QString& language, const std::vecto
         return;
     m_connection.send(
         BackendRequest(endpoint::puzzleStatistics).add("language", language).addPlainField("puzzlesIds", joinIds(ids)),
-        {.onReply = {reply::decodePuzzleStatistics,
+        {.onReply = {reply::requiringKey("language", reply::decodePuzzleStatistics),
                      [this](auto updates) { loadedPuzzlesUpdate(std::move(updates)); }}});
 }
 
@@ -177,7 +177,8 @@ void BackendHandler::loadHighscore(const APuzzleObject& puzzle, bool withhint)
                           .add("theID", scoreTableId(puzzle.id(), withhint))
                           .add("findIP", options().userIDTemp())
                           .addEscaped("name", options().userName()),
-                      {.onReply = {reply::decodeScores, [this](const auto& scores) { loadedScores(scores); }},
+                      {.onReply = {reply::requiringKey("cant", reply::decodeScores),
+                                   [this](const auto& scores) { loadedScores(scores); }},
                        .onFailure = raiseError,
                        .onBadReply = raiseError});
 }
@@ -192,7 +193,8 @@ void BackendHandler::loadedScores(const reply::Scores& scores)
 void BackendHandler::loadComments(const APuzzleObject& puzzle)
 {
     m_connection.send(BackendRequest(endpoint::readComments).add("puzzleId", puzzle.id()),
-                      {.onReply = {reply::decodeComments, [this](const auto& list) { loadedComments(list); }}});
+                      {.onReply = {reply::requiringKey("cant", reply::decodeComments),
+                                   [this](const auto& list) { loadedComments(list); }}});
 }
 
 void BackendHandler::loadedComments(const reply::Comments& list)

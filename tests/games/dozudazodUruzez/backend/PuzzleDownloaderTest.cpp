@@ -676,27 +676,69 @@ TEST_F(ReplyWithoutALengthTest, ABodyCutBeforeItsCountFailsAndOffersTheRetryWhil
     static QStringList logged;
     const QtMessageHandler previous =
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) { logged << message; });
-    // Cut after "language=EN&", and after "puzzlesFoundNo" before its value, each of the three replies.
-    const std::vector<std::tuple<qsizetype, QStringList, const char*>> cases{
-        {12, {"dialog"}, "failed, as it came without a length: it is a body cut before its puzzlesFoundNo"},
-        {27, {"dialog"}, "failed, as it came without a length: it is a body cut before its puzzlesFoundNo"},
-        {0, {}, "A reply that is an empty body yields no entries"},
+    const auto after = [](qsizetype length) { return [length](const QByteArray&) { return length; }; };
+    const char* cutBeforeTheCount = "failed, as it came without a length: it is a body cut before its puzzlesFoundNo";
+    // Each reply of the catalogue cut after "language=EN&", after "puzzlesFoundNo" before its "=", and inside its
+    // last key; or empty, or without its count each time, and so whole once two replies ended alike.
+    const std::vector<std::tuple<std::function<qsizetype(const QByteArray&)>, QStringList, const char*>> cases{
+        {after(12), {"dialog"}, cutBeforeTheCount},
+        {after(26), {"dialog"}, cutBeforeTheCount},
+        {[](const QByteArray& body) { return body.lastIndexOf("uzzle="); },
+         {"dialog"},
+         "failed, as it came without a length: it ends after 31 of the 32 entries it announces"},
+        {after(0), {}, "A reply that is an empty body yields no entries"},
+        {after(11), {}, "A reply without puzzlesFoundNo yields no entries"},
     };
-    for (const auto& [length, calls, line] : cases) {
+    for (const auto& [cutAt, calls, line] : cases) {
         logged.clear();
+        Relay cutting{server.url()};
         for (int reply = 0; reply < 3; ++reply)
-            relay.spoil(endpoint::catalogue, [length](const QByteArray& body) { return body.left(length); });
-        BackendHandler client(relay.url(), screens);
+            cutting.spoil(endpoint::catalogue, [&](const QByteArray& body) { return body.left(cutAt(body)); });
+        BackendHandler client(cutting.url(), screens);
         client.setStores(store.stores());
         client.getNewPuzzles("EN", 0, Clock::now());
-        EXPECT_EQ(settle(), calls) << length;
-        EXPECT_EQ(logged.filter(line).size(), 1) << length << ": " << logged.join('\n').toStdString();
-        EXPECT_EQ(logged.filter("none of the backend's").size() + logged.filter("without puzzlesFoundNo").size(), 0)
-            << length;
+        EXPECT_EQ(settle(), calls) << line;
+        EXPECT_EQ(logged.filter(line).size(), 1) << line << ": " << logged.join('\n').toStdString();
+        for (const auto& [otherCut, otherCalls, other] : cases)
+            EXPECT_TRUE(QString(other) == line || logged.filter(other).isEmpty()) << line << ": " << other;
+        EXPECT_EQ(logged.filter("none of the backend's").size(), 0) << line;
         screens.offered = {};
     }
     qInstallMessageHandler(previous);
     EXPECT_EQ(storedContent(), QStringList());
+}
+
+TEST_F(ReplyWithoutALengthTest, AScoreTableOrCommentListCutBeforeItsCountFailsAndKeepsTheLastOne)
+{
+    const auto played = sample::puzzle(sample::puzzleFields(301));
+    const QString tableId = BackendHandler::scoreTableId(301, false);
+    BackendHandler client(relay.url(), screens);
+    Subscriptions heard;
+    for (const QString& event :
+         {BackendEvent::scoreUpdated + tableId, BackendEvent::scoreError, BackendEvent::commentsUpdated + "301"})
+        heard += client.listen(event, [this, event] { screens.calls << event; });
+    client.writeHiscore(5, 301, false, "734ü3");
+    settle();
+    client.loadHighscore(*played, false);
+    client.loadComments(*played);
+    ASSERT_THAT(settle(), testing::UnorderedElementsAre(BackendEvent::scoreUpdated + tableId,
+                                                        BackendEvent::commentsUpdated + "301"));
+    const std::vector<ScoreRow> rows = client.scoreUpdated.at(tableId).rows;
+    const std::vector<PuzzleComment> comments = client.commentsOf(301);
+    ASSERT_FALSE(rows.empty() || comments.empty());
+
+    // Each of the three replies ends after the "&" before the count, inside its key, or right after the key.
+    for (const qsizetype into : {1, 3, 5}) {
+        for (const char* path : {endpoint::readScores, endpoint::readComments}) {
+            for (int reply = 0; reply < 3; ++reply)
+                relay.spoil(path, [into](const QByteArray& body) { return body.left(body.indexOf("&cant") + into); });
+        }
+        client.loadHighscore(*played, false);
+        client.loadComments(*played);
+        EXPECT_EQ(settle(), QStringList(BackendEvent::scoreError)) << into;
+        EXPECT_EQ(client.scoreUpdated.at(tableId).rows, rows) << into;
+        EXPECT_EQ(client.commentsOf(301), comments) << into;
+    }
 }
 
 TEST_F(ReplyWithoutALengthTest, AConstructorListCutRightAfterItsLastIdBlanksNoConstructor)

@@ -66,9 +66,13 @@ int wholeCount(const FormReply& form, const char* countKey, const QString& keyPa
 {
     const int announced = clampedInteger(form.number(countKey).value_or(0), 0, largestInteger);
     const int count = boundedCount(form, countKey, keyPattern, most);
-    if (count < std::min(announced, most))
-        throw ForeignReply(QString("it ends after %1 of the %2 entries it announces").arg(count).arg(announced));
-    return count;
+    if (count >= std::min(announced, most))
+        return count;
+    const QString reason = QString("it ends after %1 of the %2 entries it announces").arg(count).arg(announced);
+    // Without a length to tell, a list that ends short of its count was cut where it ends.
+    if (form.mayBeCut())
+        throw CutReply(reason);
+    throw ForeignReply(reason);
 }
 
 QString requiredText(const FormReply& form, const QString& key)
@@ -294,7 +298,9 @@ void requireKey(const FormReply& form, const char* key)
     }
     if (!std::ranges::all_of(form.keys(), isName))
         throw ForeignReply("its keys are no names");
-    if (form.mayBeCut() && (form.isDoubtful(key) || form.text(key).isEmpty()))
+    // While its end is in doubt, a body without its count may have been cut before it; once two replies ended
+    // alike, it is whole.
+    if (!form.doubt().isEmpty() && (form.isDoubtful(key) || form.text(key).isEmpty()))
         throw CutReply("it is a body cut before its " + QString(key));
     if (!form.has(key))
         qWarning() << "A reply without" << key << "yields no entries";

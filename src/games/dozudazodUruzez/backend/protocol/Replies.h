@@ -79,8 +79,9 @@ struct Comments {
 
 /// Throws `ForeignReply` unless the body is a form of the backend's, each of whose keys is a name. A whole reply of
 /// the backend's that lacks `key`, which every reply of its kind has, is logged; it yields no entries. So does an
-/// empty one, as a backend may answer that it has nothing. But one that came without a length and lacks `key`, or
-/// ends in it, may have been cut before it, and fails.
+/// empty one, as a backend may answer that it has nothing, and one without a length that lacks `key` once two
+/// replies ended alike. But one whose end is still in doubt and that lacks `key`, or ends in it, may have been cut
+/// before it, and throws `CutReply`.
 void requireKey(const FormReply& form, const char* key);
 
 /// A decoder that first checks the body with `requireKey`.
@@ -93,7 +94,8 @@ auto requiringKey(const char* key, Decode decode)
     };
 }
 
-/// These three throw `ForeignReply` for a reply with fewer entries than it announces, which was cut off.
+/// These three throw `ForeignReply` for a reply with fewer entries than it announces, which was cut off: `CutReply`
+/// when it came without a length.
 Catalogue decodeCatalogue(const FormReply& form);
 std::vector<ProviderFields> decodeProviders(const FormReply& form);
 std::vector<ProviderStatistics> decodeProviderStatistics(const FormReply& form);

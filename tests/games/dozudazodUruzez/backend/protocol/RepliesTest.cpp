@@ -129,6 +129,18 @@ TEST(Replies, AListThatHoldsFewerEntriesThanItAnnouncesWasCutAndFails)
 {
     for (const char* providers : {"providersFoundNo=2&provider0id=3", "providersFoundNo=2000000000&provider0id=3"})
         EXPECT_THROW(reply::decodeProviders(QByteArray(providers)), ForeignReply) << providers;
+    // Without a length it was cut where it ends, also inside its last key; with one it is none of the backend's.
+    const QByteArray catalogue = "language=EN&puzzlesFoundNo=2&p0uzzle=4&p1uzzle=5";
+    for (const qsizetype length : {39, 41, 43}) {
+        const QByteArray cut = catalogue.left(length);
+        EXPECT_THROW(reply::decodeCatalogue(FormReply(cut, {.mayBeCut = true})), CutReply) << cut.constData();
+        try {
+            reply::decodeCatalogue(cut);
+            ADD_FAILURE() << cut.constData();
+        } catch (const ForeignReply& error) {
+            EXPECT_EQ(dynamic_cast<const CutReply*>(&error), nullptr) << cut.constData();
+        }
+    }
 }
 
 /// A reply of each kind, and what its decoder takes from it, an entry a line.
@@ -279,6 +291,12 @@ TEST(Replies, OnlyAnEmptyBodyOrAWholeOneWithoutItsCountBringsNoNews)
     for (const qsizetype length : {0, 11, 12, 27})
         EXPECT_TRUE(decode(FormReply(catalogue.left(length), {})).ids.empty()) << length;
     EXPECT_TRUE(decode(FormReply("", {.mayBeCut = true})).ids.empty());
+    // Without a length, once two replies ended alike.
+    for (const qsizetype length : {11, 27})
+        EXPECT_TRUE(decode(FormReply(catalogue.left(length),
+                                     {.mayBeCut = true, .earlierDoubt = catalogue.left(length).split('&').last()}))
+                        .ids.empty())
+            << length;
     for (const qsizetype length : {5, 11, 12, 26, 27, 28, 29}) {
         try {
             decode(FormReply(catalogue.left(length), {.mayBeCut = true}));
