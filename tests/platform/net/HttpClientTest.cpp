@@ -24,13 +24,26 @@ protected:
                              [this](HttpReply reply) { replies.push_back(std::move(reply)); });
     }
 
+    /// The connection that brings the next request. Qt may open one more than it uses, or keep one open from an
+    /// earlier request, so the test listens on all of them.
     QTcpSocket& accept()
     {
-        EventLoop::runUntil([&] { return server.hasPendingConnections(); });
-        QTcpSocket& socket = *server.nextPendingConnection();
-        received.clear();
-        EventLoop::runUntil([&] { return (received += socket.readAll()).endsWith("last=end"); });
-        return socket;
+        QTcpSocket* requester = nullptr;
+        EventLoop::runUntil([&] {
+            while (server.hasPendingConnections())
+                connections.emplace_back(server.nextPendingConnection(), QByteArray());
+            for (auto& [socket, bytes] : connections) {
+                if ((bytes += socket->readAll()).endsWith("last=end"))
+                    requester = socket;
+            }
+            return requester != nullptr;
+        });
+        std::erase_if(connections, [&](const auto& connection) {
+            if (connection.first == requester)
+                received = connection.second;
+            return connection.first == requester;
+        });
+        return *requester;
     }
 
     void answer(const QByteArray& response)
@@ -50,6 +63,7 @@ protected:
     ManualClock clock{0};
     QTcpServer server;
     QByteArray received;
+    std::vector<std::pair<QTcpSocket*, QByteArray>> connections;
     std::unique_ptr<HttpClient> client = std::make_unique<HttpClient>();
     std::vector<HttpReply> replies;
     Subscriptions held;
@@ -94,9 +108,11 @@ TEST_F(HttpClientTest, AReplyWithoutALengthEndsWithItsConnection)
     EXPECT_EQ(replies[0].body, "language=EN&puzzle0id=1");
     EXPECT_TRUE(replies[0].mayBeCut);
 
-    // A length or chunks mark the end, which the HTTP layer then checks.
-    for (const char* delimited : {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nab",
-                                  "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n0\r\n\r\n"}) {
+    // A length or chunks mark the end, which the HTTP layer then checks. The server closes each connection, so
+    // that the client never sends the next request down one that is going.
+    for (const char* delimited :
+         {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nab",
+          "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n2\r\nab\r\n0\r\n\r\n"}) {
         replies.clear();
         post(localUrl());
         answer(delimited);
