@@ -36,6 +36,7 @@ public:
         Response response;                                         ///< What replaces the true reply.
         std::function<QByteArray(const QByteArray&)> rewrite = {}; ///< What becomes of the true reply's body.
         qsizetype dripBytes = 1;                                   ///< How much drips at a time.
+        CutPlace cutPlace = {};                                    ///< Where the true reply's body is cut.
     };
 
     explicit Impl(Options options)
@@ -133,7 +134,7 @@ private:
         if (mishap && mishap->kind == Drip)
             startDrip(response, mishap->dripBytes);
         if (mishap && mishap->kind == CutShort)
-            response.cutAfter = cutPoint(response.body);
+            response.cutAfter = mishap->cutPlace(response.body);
         return response;
     }
 
@@ -268,9 +269,9 @@ void DevBackend::flood(const QString& path, int times)
     m_impl->order({path, times, Impl::Mishap::Kind::Rewrite, {}, withTinyFields});
 }
 
-void DevBackend::cutShort(const QString& path, int times)
+void DevBackend::cutShort(const QString& path, int times, CutPlace place)
 {
-    m_impl->order({path, times, Impl::Mishap::Kind::CutShort});
+    m_impl->order({.path = path, .times = times, .kind = Impl::Mishap::Kind::CutShort, .cutPlace = std::move(place)});
 }
 
 void DevBackend::floodWithConstructors(qsizetype bytes, int times)

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -64,10 +65,12 @@ public:
     void throttle(const QString& path, int bytesPerSecond, int times = always);
     /// The replies that drip or are throttled at present, numbered in the order in which they began from 0.
     std::set<int> drippingReplies() const;
-    /// Sends the true replies without a length and closes the connection part-way: a batch of puzzles in the XML of
-    /// its middle puzzle, and any other reply at the end of the field that reaches half way, such as a catalogue
-    /// after half of its ids.
-    void cutShort(const QString& path = anyPath, int times = always);
+    /// Where a reply is cut: how many of the true reply's bytes go out.
+    using CutPlace = std::function<qsizetype(const QByteArray& reply)>;
+    /// Sends the true replies without a length and closes the connection part-way: where `place` says, and by
+    /// default a batch of puzzles in the XML of its middle puzzle, and any other reply at the end of the field that
+    /// reaches half way, such as a catalogue after half of its ids.
+    void cutShort(const QString& path = anyPath, int times = always, CutPlace place = cutPoint);
     /// Sends the true replies with a few megabytes of tiny fields after them.
     void flood(const QString& path = anyPath, int times = always);
     /// Sends the true lists of constructors, or of comments, with small but valid entries after their own until they

@@ -5,11 +5,17 @@
 #include "support/device/DeviceDriver.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+
+#include <atomic>
+#include <thread>
 
 namespace dozu {
 namespace {
 
 constexpr double busyMilliseconds = 300;
+/// The clocks are read one after the other.
+constexpr double readingGap = 1;
 
 /// Spends this much of the thread's own time, however loaded the machine is.
 void keepBusy()
@@ -19,8 +25,35 @@ void keepBusy()
     }
 }
 
-/// A freeze shows in the longest turn however far the clock moves meanwhile; waiting for another thread is no freeze.
-TEST(LongestTurn, IsWorkOnTheUiThreadInOneTurnWhateverTheClockDoes)
+void sleepAsLong()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(qRound(busyMilliseconds)));
+}
+
+/// The calling thread, and the threads that it starts meanwhile, run on the processor that it runs on now.
+struct PinnedToOneProcessor {
+    PinnedToOneProcessor()
+    {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        isPinned = sched_getaffinity(0, sizeof before, &before) == 0 && sched_setaffinity(0, sizeof one, &one) == 0;
+    }
+    PinnedToOneProcessor(const PinnedToOneProcessor&) = delete;
+    PinnedToOneProcessor& operator=(const PinnedToOneProcessor&) = delete;
+    ~PinnedToOneProcessor()
+    {
+        if (isPinned)
+            sched_setaffinity(0, sizeof before, &before);
+    }
+
+    cpu_set_t before{};
+    bool isPinned = false;
+};
+
+/// A freeze shows in the longest turn however far the clock moves meanwhile, and so does a wait of the UI thread's;
+/// waiting for another thread is no freeze.
+TEST(LongestTurn, IsWorkOrWaitingOnTheUiThreadInOneTurnWhateverTheClockDoes)
 {
     DeviceDriver device;
     Subscriptions held;
@@ -29,20 +62,25 @@ TEST(LongestTurn, IsWorkOnTheUiThreadInOneTurnWhateverTheClockDoes)
         if (std::exchange(isFrameBusy, false))
             keepBusy();
     });
-    const std::pair<const char*, std::function<void()>> freezes[] = {
-        {"a posted task", [&] { held += EventLoop::post(keepBusy); }},
-        {"a frame", [&] { isFrameBusy = true; }},
+    struct Freeze {
+        const char* where;
+        std::function<void()> begin;
+        bool isWork;
     };
-    for (const auto& [where, freeze] : freezes) {
+    const Freeze freezes[] = {
+        {"a posted task", [&] { held += EventLoop::post(keepBusy); }, true},
+        {"a frame", [&] { isFrameBusy = true; }, true},
+        {"a posted task that sleeps", [&] { held += EventLoop::post(sleepAsLong); }, false},
+    };
+    for (const auto& [where, freeze, isWork] : freezes) {
         SCOPED_TRACE(where);
         device.takeLongestTurns();
         freeze();
         device.advance(61'000);
         const TurnTimer::Longest longest = device.takeLongestTurns();
-        EXPECT_GE(longest.ownTime, busyMilliseconds);
-        // The two clocks are read one after the other.
-        constexpr double readingGap = 1;
-        EXPECT_GE(longest.wall, longest.ownTime - readingGap);
+        EXPECT_GE(longest.stoodStill, busyMilliseconds - readingGap);
+        EXPECT_GE(longest.wall, longest.stoodStill);
+        EXPECT_GE(isWork ? longest.ownTime : longest.waited, busyMilliseconds - readingGap);
     }
 
     Worker worker;
@@ -55,7 +93,51 @@ TEST(LongestTurn, IsWorkOnTheUiThreadInOneTurnWhateverTheClockDoes)
     device.settle();
     const TurnTimer::Longest longest = device.takeLongestTurns();
     EXPECT_LT(longest.ownTime, busyMilliseconds / 3);
+    EXPECT_LT(longest.stoodStill, busyMilliseconds / 3);
     EXPECT_LT(longest.wall, busyMilliseconds);
+}
+
+/// A program that shares the UI thread's processor stretches a turn's real time, but the app stands still no longer;
+/// where the kernel does not count the time queued for a processor, nothing is excused. A sleep is caught either way.
+TEST(LongestTurn, LeavesOutTheTimeInWhichOthersHadTheProcessor)
+{
+    const PinnedToOneProcessor pinned;
+    ASSERT_TRUE(pinned.isPinned);
+    std::atomic<bool> isSpinning = false;
+    std::jthread other([&](const std::stop_token& stop) {
+        isSpinning = true;
+        while (!stop.stop_requested()) {
+        }
+    });
+    while (!isSpinning)
+        std::this_thread::yield();
+
+    const struct {
+        const char* queuedTime;
+        TurnTimer::QueuedTime read;
+        bool excusesLoad;
+    } readings[] = {
+        {"the kernel's count", TurnTimer::kernelsQueuedTime, true},
+        {"none", [] { return std::nullopt; }, false},
+    };
+    for (const auto& [queuedTime, read, excusesLoad] : readings) {
+        SCOPED_TRACE(queuedTime);
+        TurnTimer turns(read);
+        turns.time(keepBusy);
+        const TurnTimer::Longest busy = turns.takeLongest();
+        turns.time(sleepAsLong);
+        const TurnTimer::Longest asleep = turns.takeLongest();
+
+        ASSERT_GT(busy.wall, 1.5 * busyMilliseconds) << "The other program did not share the processor";
+        if (excusesLoad) {
+            EXPECT_LT(busy.stoodStill, 1.25 * busyMilliseconds);
+            EXPECT_LT(busy.waited, 0.25 * busyMilliseconds);
+        } else {
+            EXPECT_EQ(busy.stoodStill, busy.wall);
+        }
+        EXPECT_GE(asleep.stoodStill, busyMilliseconds - readingGap);
+        EXPECT_GE(asleep.waited, busyMilliseconds - 2 * readingGap);
+    }
 }
 
 } // namespace

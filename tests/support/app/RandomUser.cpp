@@ -15,6 +15,7 @@
 #include "games/dozudazodUruzez/store/PuzzleHandler.h"
 #include "games/dozudazodUruzez/store/Stores.h"
 #include "games/dozudazodUruzez/texts/TextHandler.h"
+#include "platform/codec/Escape.h"
 #include "platform/display/Image.h"
 #include "platform/events/EventLoop.h"
 #include "platform/overlay/InputField.h"
@@ -43,11 +44,12 @@ constexpr double barHeight = 80;
 constexpr double year = 365 * 24 * 3600 * 1000.0;
 constexpr std::array typings{"the", ", ", "a@me.example", "ü&=%'\"", "\n", "1 Grid Lane, Crossington AB1 2CD"};
 /// Longer than any turn of the event loop takes unless the app stands still, which on a device it must never do for
-/// more than 100 ms. Judged by the UI thread's own time, which a machine that others load to the full does not stretch
-/// as it does the real time. The sanitizers make laying out a list many times slower: taking in the thousand
-/// constructors that the app keeps at most and laying them out on their list takes about 30 ms in the release build, up
-/// to 760 ms under the sanitizers with the optimisation of the long runs, and up to 1,040 ms in the unoptimised build
-/// of the suite while the rest of the suite runs beside it.
+/// more than 100 ms. Judged by the turn's real time less the time in which the UI thread was ready to run but waited
+/// for a processor: a machine that others load to the full stretches a turn no further, and a turn that waits, for a
+/// sleep, a lock or a blocking read, stands the app still as much as one that works. The sanitizers make laying out a
+/// list many times slower: taking in the thousand constructors that the app keeps at most and laying them out on their
+/// list takes about 30 ms in the release build, up to 760 ms under the sanitizers with the optimisation of the long
+/// runs, and up to 1,040 ms in the unoptimised build of the suite while the rest of the suite runs beside it.
 #if __has_feature(address_sanitizer) && !defined(__OPTIMIZE__)
 constexpr double longestTurnMilliseconds = 2000;
 #elif __has_feature(address_sanitizer)
@@ -55,6 +57,10 @@ constexpr double longestTurnMilliseconds = 1000;
 #else
 constexpr double longestTurnMilliseconds = 250;
 #endif
+/// Of a turn, the time in which the UI thread waited, as long as the whole turn may take in the release build: the
+/// sanitizers slow the app's work, but not its waiting. The helper threads of the graphics driver make it wait some
+/// 30 ms at the most.
+constexpr double longestWaitMilliseconds = 250;
 /// Just within the limit on lists, as a flood of valid entries would come.
 constexpr qsizetype floodBytes = endpoint::replyLimit::lists - 4096;
 
@@ -85,6 +91,77 @@ std::map<QString, int> refusalsSoFar()
 {
     const std::scoped_lock lock(refusalsMutex);
     return refusals;
+}
+
+/// Where a reply that the connection's end cuts short, without a length to tell, ends, drawn before the reply is known.
+/// However it is cut, such a reply leaves its last field in doubt: cut between two fields, inside a key, or inside the
+/// value that then comes last.
+struct CutPlace {
+    enum class Field { Any, BeforeTheCount, Last, OfADraw };
+    enum class Depth { BeforeTheKey, InTheKey, AfterTheKey, InTheValue };
+    static constexpr std::array fields{"any field", "one of the first two fields", "the last field",
+                                       "a field of a prize draw"};
+    static constexpr std::array depths{"before its key", "inside its key", "after its key", "inside its value"};
+
+    Field field;
+    Depth depth;
+    /// Which of the fields that `field` allows, and where in the part that `depth` names, each from 0 to 1.
+    double whichField;
+    double whereInIt;
+
+    /// How many of the reply's bytes go out.
+    qsizetype in(const QByteArray& reply) const
+    {
+        std::vector<qsizetype> starts{0};
+        for (qsizetype ampersand = reply.indexOf('&'); ampersand >= 0; ampersand = reply.indexOf('&', ampersand + 1))
+            starts.push_back(ampersand + 1);
+        std::vector<std::size_t> allowed;
+        for (std::size_t index = 0; index < starts.size(); ++index) {
+            if (field == Field::OfADraw && reply.mid(starts[index]).startsWith("prizeDraw"))
+                allowed.push_back(index);
+        }
+        if (allowed.empty()) {
+            const std::size_t first = field == Field::Last ? starts.size() - 1 : 0;
+            const std::size_t count = field == Field::BeforeTheCount ? 2 : starts.size();
+            for (std::size_t index = first; index < std::min(first + count, starts.size()); ++index)
+                allowed.push_back(index);
+        }
+        const auto part = [](double share, qsizetype length) { return static_cast<qsizetype>(share * length); };
+        const std::size_t index = allowed.at(part(whichField, static_cast<qsizetype>(allowed.size())));
+        const qsizetype start = starts[index];
+        const qsizetype end = index + 1 < starts.size() ? starts[index + 1] - 1 : reply.size();
+        const qsizetype equals = std::clamp<qsizetype>(reply.indexOf('=', start), start, end);
+        switch (depth) {
+        case Depth::BeforeTheKey:
+            return std::max<qsizetype>(start - 1, 0);
+        case Depth::InTheKey:
+            return start + part(whereInIt, equals - start);
+        case Depth::AfterTheKey:
+            return std::min(equals + 1, end);
+        case Depth::InTheValue:
+            return std::min(equals + 1 + part(whereInIt, end - equals - 1), end);
+        }
+        return end;
+    }
+
+    std::string name() const
+    {
+        return std::string(fields.at(static_cast<std::size_t>(field))) + ", " +
+               depths.at(static_cast<std::size_t>(depth));
+    }
+};
+
+/// The fields of a reply, their values unescaped as the app unescapes those of texts.
+std::map<QString, QString> fieldsOf(const QByteArray& reply)
+{
+    std::map<QString, QString> fields;
+    for (const QByteArray& field : reply.split('&')) {
+        const qsizetype equals = field.indexOf('=');
+        if (equals > 0)
+            fields[QString::fromUtf8(field.left(equals))] =
+                unescape(QString::fromUtf8(QByteArray::fromPercentEncoding(field.mid(equals + 1))));
+    }
+    return fields;
 }
 
 /// The marks that the development backend leaves on the puzzles that it spoils.
@@ -142,10 +219,13 @@ void RandomUser::act()
     m_app.takeLongestTurns();
     (this->*habit->action)();
     m_app.advanceFrames(below(4));
-    const TurnTimer::Longest longest = m_app.takeLongestTurns();
-    if (habit->action != &RandomUser::loseContext && longest.ownTime > longestTurnMilliseconds)
-        ADD_FAILURE() << "The app stood still for " << longest.ownTime << " ms of its own time in one turn ("
-                      << longest.wall << " ms in all), in habit " << habit - habits.begin() << ", with the backend "
+    TurnTimer::Longest longest = m_app.takeLongestTurns();
+    longest.include(std::exchange(m_beforeStarts, {}));
+    if (habit->action != &RandomUser::loseContext &&
+        (longest.stoodStill > longestTurnMilliseconds || longest.waited > longestWaitMilliseconds))
+        ADD_FAILURE() << "The app stood still for " << longest.stoodStill << " ms in one turn (" << longest.ownTime
+                      << " ms of its own time, " << longest.wall << " ms in all), and waited for up to "
+                      << longest.waited << " ms in one, in habit " << habit - habits.begin() << ", with the backend "
                       << m_upset;
     if (m_upsetFor > 0 && --m_upsetFor == 0)
         calmBackend();
@@ -548,10 +628,12 @@ std::vector<RandomUser::Forgotten> RandomUser::forgetSomePuzzles()
 }
 
 /// Each start asks for the puzzles from the watermark on. What the app knew of earlier downloads is gone, as the
-/// watermark moved back by hand requires. Starting is no turn of the user's. The requests remembered are this
-/// start's.
+/// watermark moved back by hand requires. The requests remembered are this start's. Starting is no turn of the user's:
+/// it builds the pictures of the screens with the graphics driver, whose threads a loaded machine keeps waiting as it
+/// does no device's GPU. What the habit did before it is judged with the rest of the habit.
 void RandomUser::startAgain()
 {
+    m_beforeStarts.include(m_app.takeLongestTurns());
     m_app.backend().clearRequests();
     m_app.restart();
     m_app.takeLongestTurns();
@@ -649,8 +731,10 @@ void RandomUser::takeASlowReply()
     m_upsetFor = 1;
 }
 
-/// Replies that the connection's end cuts short, without a length to tell, lose no puzzle for good: the watermark
-/// stays before each puzzle that is not stored, and the next start on a sound link brings them all.
+/// Replies that the connection's end cuts short, without a length to tell, lose no puzzle and break nothing for good,
+/// wherever they are cut: a catalogue inside its last id or before its count, a batch inside a prize draw, a list of
+/// constructors. The watermark stays before each puzzle that is not stored, and the next start on a sound link brings
+/// them all, with their draws and constructors as the backend has them.
 void RandomUser::takeACutReply()
 {
     constexpr double timeForAStart = 3000;
@@ -658,8 +742,15 @@ void RandomUser::takeACutReply()
     if (forgotten.empty())
         return wait();
     m_upset = "cutting replies short";
-    const char* const cut = pick(std::array{endpoint::catalogue, endpoint::puzzles});
-    m_app.backend().cutShort(cut, 1 + below(3));
+    const char* const cut =
+        pick(std::array{endpoint::catalogue, endpoint::catalogue, endpoint::puzzles, endpoint::puzzles,
+                        endpoint::providers, endpoint::providerStatistics, endpoint::puzzleStatistics});
+    const CutPlace place{.field = static_cast<CutPlace::Field>(below(static_cast<int>(CutPlace::fields.size()))),
+                         .depth = static_cast<CutPlace::Depth>(below(static_cast<int>(CutPlace::depths.size()))),
+                         .whichField = between(0, 1),
+                         .whereInIt = between(0, 1)};
+    const std::string cutAt = std::string(cut) + ", cut in " + place.name();
+    m_app.backend().cutShort(cut, 1 + below(3), [place](const QByteArray& reply) { return place.in(reply); });
     startAgain();
     m_app.advance(between(100, 1500));
     // The puzzles that must come: those of the cut start's catalogue, whose window reaches back to them all.
@@ -667,7 +758,8 @@ void RandomUser::takeACutReply()
     const PuzzleHandler& cutStore = m_app.controller().puzzleHandler();
     for (const Forgotten& puzzle : due.value_or(forgotten)) {
         if (!cutStore.gotThisPuzzleAlready(puzzle.id) && puzzle.publishDate < cutStore.lastUpdate())
-            ADD_FAILURE() << "The watermark moved past puzzle " << puzzle.id << ", which a cut reply left out";
+            ADD_FAILURE() << "The watermark moved past puzzle " << puzzle.id << ", which a reply to " << cutAt
+                          << " left out";
     }
     if (!findWayHome())
         return;
@@ -676,14 +768,65 @@ void RandomUser::takeACutReply()
     startAgain();
     m_app.advance(timeForAStart);
     if (!due)
-        ADD_FAILURE() << "A start whose replies to " << cut << " were cut short asked for no catalogue";
+        ADD_FAILURE() << "A start whose replies to " << cutAt << " asked for no catalogue";
     else if (const int stored = countStored(*due); stored < static_cast<int>(due->size()))
-        ADD_FAILURE() << "After replies to " << cut << " that were cut short and a start on a sound link, " << stored
-                      << " of the " << due->size() << " erased puzzles that the catalogue lists are stored, with the "
+        ADD_FAILURE() << "After replies to " << cutAt << " and a start on a sound link, " << stored << " of the "
+                      << due->size() << " erased puzzles that the catalogue lists are stored, with the "
                       << "watermark "
                       << (m_app.controller().puzzleHandler().lastUpdate() > forgotten.front().publishDate ? "past"
                                                                                                           : "before")
                       << " the first erased; the second start asked for " << requestedPaths().toStdString();
+    expectStoredWhole(due.value_or(forgotten), cutAt);
+}
+
+/// The stored puzzles among `puzzles`, their draws and constructors, and every constructor stored, are as the sound
+/// backend has them.
+void RandomUser::expectStoredWhole(const std::vector<Forgotten>& puzzles, const std::string& cutAt)
+{
+    const auto expectSame = [&](const QString& what, const QString& stored, const QString& sound) {
+        if (stored != sound)
+            ADD_FAILURE() << "After replies to " << cutAt << " and a start on a sound link, " << what.toStdString()
+                          << " reads \"" << stored.left(80).toStdString() << "\", where the backend has \""
+                          << sound.left(80).toStdString() << '"';
+    };
+    const auto expectSameProvider = [&](const PuzzleProvider& provider, const std::map<QString, QString>& sound,
+                                        const QString& prefix) {
+        const QString what = QString("constructor %1's ").arg(provider.id());
+        expectSame(what + "name", provider.denotation(), sound.at(prefix + "denotation"));
+        expectSame(what + "languages", provider.languages(), sound.at(prefix + "languages"));
+    };
+    const PuzzleHandler& store = m_app.controller().puzzleHandler();
+    for (const Forgotten& forgotten : puzzles) {
+        const std::shared_ptr<APuzzleObject> puzzle = store.getExistantPuzzle(forgotten.id);
+        const QString id = numberText(forgotten.id);
+        const std::map<QString, QString> sound =
+            fieldsOf(m_app.backend()
+                         .soundReply({.path = endpoint::catalogue,
+                                      .parameters = {{"language", store.myLanguage()}, {"puzzleId", id}}})
+                         .value_or(QByteArray()));
+        if (!puzzle || !sound.contains("puzzle0id"))
+            continue;
+        expectSame("puzzle " + id + "'s title", puzzle->title(), sound.at("puzzle0title"));
+        if (puzzle->source())
+            expectSameProvider(*puzzle->source(), sound, "provider0");
+        if (const auto& draw = puzzle->prizedraw(); draw && sound.contains("prizeDraw0info")) {
+            expectSame("puzzle " + id + "'s prize draw's deadline", numberText(draw->deadLine()),
+                       sound.at("prizeDraw0deadLine"));
+            expectSame("puzzle " + id + "'s prize draw's text", draw->info(), sound.at("prizeDraw0info"));
+        }
+    }
+    const std::map<QString, QString> sound =
+        fieldsOf(m_app.backend().soundReply({.path = endpoint::providers}).value_or(QByteArray()));
+    static const QRegularExpression idKey(R"(^provider\d+id$)");
+    std::map<QString, QString> prefixes;
+    for (const auto& [key, value] : sound) {
+        if (idKey.match(key).hasMatch())
+            prefixes[value] = key.chopped(2);
+    }
+    for (const auto& provider : m_app.controller().stores().puzzleProvider().giveMeProviders()) {
+        if (const auto prefix = prefixes.find(numberText(provider->id())); prefix != prefixes.end())
+            expectSameProvider(*provider, sound, prefix->second);
+    }
 }
 
 /// Lists within the limits but of tens of thousands of entries come in without a pause: all constructors, at the

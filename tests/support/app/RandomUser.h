@@ -9,6 +9,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <string>
 
 namespace dozu {
 
@@ -75,6 +76,7 @@ private:
     std::vector<Forgotten> forgetSomePuzzles();
     void startAgain();
     int countStored(const std::vector<Forgotten>& puzzles);
+    void expectStoredWhole(const std::vector<Forgotten>& puzzles, const std::string& cutAt);
     std::optional<std::set<double>> listedIds() const;
     std::optional<std::vector<Forgotten>> listedOf(const std::vector<Forgotten>& puzzles) const;
     QString requestedPaths() const;
@@ -97,6 +99,8 @@ private:
     /// What the backend does meanwhile, for the reports.
     const char* m_upset = "calm";
     std::set<double> m_reportedSpoilt;
+    /// The longest turns of the habit before the starts that it made.
+    TurnTimer::Longest m_beforeStarts;
     /// While the backend sends rubbish, how many refusals of each path there were before; each reply adds one.
     std::optional<std::map<QString, int>> m_refusalsBeforeRubbish;
 };
