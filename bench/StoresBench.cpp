@@ -48,7 +48,9 @@ void fillLibrary(StoreDriver& driver, int count)
 std::array<double, puzzleSortingCount> orderingTimes(int count)
 {
     // A small library orders in about a tenth of a millisecond, so it takes more samples to be as steady as a large
-    // one. The thread's processor time leaves out the moments in which other programs had the processor.
+    // one. The thread's processor time leaves out the moments in which other programs had the processor, but not
+    // the caches they emptied meanwhile, which only ever add time: so the figure is a low percentile, the cost of an
+    // ordering that nothing beside it disturbed.
     const int runs = 31 * largeLibrary / count;
     StoreDriver driver;
     fillLibrary(driver, count);
@@ -65,7 +67,7 @@ std::array<double, puzzleSortingCount> orderingTimes(int count)
         }
     }
     std::array<double, puzzleSortingCount> times{};
-    std::ranges::transform(samples, times.begin(), [](const auto& taken) { return bench::percentile(taken, 50); });
+    std::ranges::transform(samples, times.begin(), [](const auto& taken) { return bench::percentile(taken, 5); });
     return times;
 }
 
