@@ -1,13 +1,17 @@
+#include "games/dozudazodUruzez/store/Stores.h"
 #include "hardness/AppDatabase.h"
 #include "platform/events/EventLoop.h"
 #include "platform/host/SingleInstance.h"
 #include "support/app/AppDriver.h"
 #include "support/stores/PuzzleFiles.h"
 
+#include <QElapsedTimer>
+
 #include <gmock/gmock.h>
 #include <xcb/xcb.h>
 
 #include <csignal>
+#include <iostream>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -73,10 +77,36 @@ int doToWindowsOf(qint64 processId, void (*action)(xcb_connection_t*, xcb_window
     return found;
 }
 
+void destroyWindow(xcb_connection_t* display, xcb_window_t window)
+{
+    xcb_destroy_window(display, window);
+}
+
+void killConnection(xcb_connection_t* display, xcb_window_t window)
+{
+    xcb_kill_client(display, window);
+}
+
+/// What a window manager sends when the user closes the window.
+void askToClose(xcb_connection_t* display, xcb_window_t window)
+{
+    const auto atom = [display](std::string_view name) {
+        return owned(xcb_intern_atom_reply(display, xcb_intern_atom(display, 0, name.size(), name.data()), nullptr))
+            ->atom;
+    };
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(display, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+}
+
 int destroyWindowsOf(qint64 processId)
 {
-    return doToWindowsOf(processId,
-                         [](xcb_connection_t* display, xcb_window_t window) { xcb_destroy_window(display, window); });
+    return doToWindowsOf(processId, destroyWindow);
 }
 
 /// A display server of the test's own, which the test may end.
@@ -185,6 +215,73 @@ TEST(Program, KeepsAnOpenedFileAcrossSignalsAndRestarts)
     EXPECT_TRUE(app.shows("Farm"));
 }
 
+qsizetype importsIn(AppDriver& app)
+{
+    qsizetype imports = 0;
+    for (const auto& [language, store] : app.controller().stores().puzzleHandlers())
+        imports += std::ranges::count_if(store.getAllLoadedPuzzles(), &APuzzleObject::imported);
+    return imports;
+}
+
+/// The end comes while a large file that a second launch handed over is read; the next start stores it, once.
+TEST(Program, FinishesAHandedFileAtTheNextStartWhateverEndsItWhileTheFileIsRead)
+{
+    using Happening = std::function<void(OwnDisplay&, ChildProgram&)>;
+    struct Ending {
+        const char* name;
+        Happening happen;
+        std::optional<int> exitCode;
+    };
+    const auto signal = [](int number) -> Happening {
+        return [number](OwnDisplay&, ChildProgram& app) { ::kill(static_cast<pid_t>(app.processId()), number); };
+    };
+    const auto toWindow = [](void (*action)(xcb_connection_t*, xcb_window_t)) -> Happening {
+        return [action](OwnDisplay& display, ChildProgram& app) {
+            EXPECT_EQ(doToWindowsOf(app.processId(), action, display.name()), 1);
+        };
+    };
+    const std::array endings{
+        Ending{"SIGTERM", signal(SIGTERM), 0},
+        Ending{"SIGINT", signal(SIGINT), 0},
+        Ending{"the user closes the window", toWindow(askToClose), 0},
+        Ending{"another program destroys the window", toWindow(destroyWindow), 0},
+        // Qt ends the process with 1 on that road.
+        Ending{"another program kills the connection to the display", toWindow(killConnection), 1},
+        Ending{"SIGKILL", signal(SIGKILL), std::nullopt},
+    };
+    // Well under a second with the optimised build; the sanitizers and a loaded machine make it several times slower.
+    constexpr std::chrono::milliseconds patience{2000};
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("large.ipuz");
+    ASSERT_TRUE(writeFileAtomically(file, sample::hostileFiles(0.25).front().bytes));
+
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        const QTemporaryDir data;
+        const dev::DevBackend backend;
+        OwnDisplay display;
+        const QStringList options{"--backend", backend.url().toString(), "--data-dir", data.path()};
+        const ChildProgram::Variables onDisplay{{"DISPLAY", display.name()}};
+        ChildProgram app(program, options, onDisplay);
+        ASSERT_TRUE(comesToAnswer(data.path(), "SELECT count(*) > 0 FROM providers", "1"));
+        ASSERT_EQ(ChildProgram(program, options + QStringList{file}, onDisplay).waitForExit(), 0);
+        QElapsedTimer sinceTheEnd;
+        sinceTheEnd.start();
+        ending.happen(display, app);
+        EXPECT_EQ(app.waitForExit(), ending.exitCode) << app.readAllStandardError().toStdString();
+        // Nothing waits for the file, which the next start reads again.
+        EXPECT_LT(sinceTheEnd.elapsed(), patience.count());
+        std::cout << ending.name << ": ended after " << sinceTheEnd.elapsed() << " ms\n";
+        EXPECT_EQ(askCopyOf(data.path(), "SELECT count(*) FROM puzzles WHERE imported"), "0")
+            << "The end came after the file was read";
+
+        AppDriver again({.dataFolder = data.path()});
+        EXPECT_TRUE(again.advanceUntil([&] { return importsIn(again) > 0; }));
+        again.restart();
+        EXPECT_EQ(importsIn(again), 1);
+    }
+}
+
 TEST(Program, TakesTheFileOfASecondLaunch)
 {
     ChildProgram backend("dev-backend", {"--port", "0"});
@@ -221,9 +318,6 @@ TEST(Program, SavesTheGameAndResumesItWhenItLosesTheDisplay)
     const std::array losses{
         Loss{"another program kills the connection",
              [](OwnDisplay& display, qint64 processId) {
-                 const auto killConnection = [](xcb_connection_t* connection, xcb_window_t window) {
-                     xcb_kill_client(connection, window);
-                 };
                  EXPECT_EQ(doToWindowsOf(processId, killConnection, display.name()), 1);
              }},
         Loss{"the display server ends", [](OwnDisplay& display, qint64) { display.end(); }},

@@ -1,4 +1,5 @@
 #include "BuildSettings.h"
+#include "games/dozudazodUruzez/HandedFiles.h"
 #include "games/dozudazodUruzez/import/Readers.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/ImportDialog.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/LoadPuzzle.h"
@@ -237,6 +238,71 @@ TEST(ImportJourney, AFileGivenAtLaunchOutlastsAnEndBeforeItsLanguageIsKnown)
     app.setWaitsForWork(true);
     app.start();
     EXPECT_THAT(storedImports(app), ElementsAre("EN"));
+}
+
+/// A file is recorded from its hand-over until its puzzle is stored or the file is refused. The next start finishes
+/// what is still recorded as an import during play would, and knows a puzzle that was stored already by its id.
+TEST(ImportJourney, TheNextStartFinishesEachFileThatIsStillRecorded)
+{
+    struct Case {
+        const char* name;
+        /// Leaves the app ended, with a record of its own making or of the app's.
+        std::function<void(AppDriver&)> end;
+        qsizetype imports;
+        bool isOffered;
+    };
+    const auto address = [](const QString& path) { return QUrl::fromLocalFile(path).toString(); };
+    const std::vector<Case> cases{
+        {"the app ends while the file is read",
+         [](AppDriver& app) {
+             const QString path = app.dataFolder() + "/large.ipuz";
+             ASSERT_TRUE(writeFileAtomically(path, sample::hostileFiles(0.25).front().bytes));
+             app.setWaitsForWork(false);
+             app.openFile(path);
+             app.quit();
+             app.setWaitsForWork(true);
+         },
+         1, true},
+        {"the app ends while the language is asked for",
+         [](AppDriver& app) {
+             app.backend().stall("translate");
+             app.setWaitsForWork(false);
+             app.openFile(fixturePath("farm.jpz"));
+             ASSERT_TRUE(app.advanceUntil([&] { return !app.backend().requests("translate").empty(); }));
+             app.quit();
+             app.backend().recover();
+             app.setWaitsForWork(true);
+         },
+         1, false},
+        {"the app ends after the puzzle is stored, before the file is forgotten",
+         [&](AppDriver& app) {
+             app.openFile(fixturePath("farm.jpz"));
+             app.advance(dialogTime);
+             ASSERT_THAT(storedImports(app), ElementsAre("EN"));
+             const auto stored = app.controller().puzzleHandler().getAllLoadedPuzzles().front();
+             app.quit();
+             HandedFiles().add({stored->id(), address(fixturePath("farm.jpz"))});
+         },
+         1, false},
+        {"the file is deleted before the next start",
+         [&](AppDriver& app) {
+             app.quit();
+             HandedFiles().add({-1, address(app.dataFolder() + "/deleted.jpz")});
+         },
+         0, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        AppDriver app;
+        ASSERT_NO_FATAL_FAILURE(test.end(app));
+        app.start();
+        app.advance(dialogTime);
+        EXPECT_EQ(storedImports(app).size(), test.imports);
+        EXPECT_EQ(app.find<ImportDialog>() != nullptr, test.isOffered);
+        EXPECT_TRUE(HandedFiles().all().empty());
+        app.restart();
+        EXPECT_EQ(storedImports(app).size(), test.imports) << "after a second start";
+    }
 }
 
 } // namespace

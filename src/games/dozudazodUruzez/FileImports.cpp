@@ -21,6 +21,8 @@ FileImports::FileImports(DozudazodUruzez& controller)
 {
     if (MyAD::extContext())
         m_contentLoader.emplace();
+    for (const HandedFiles::File& file : m_handedFiles.all())
+        finishUnlessStored(file);
     m_invocations = AppShell::myStage().onInvoke([this](const QStringList& arguments) { puzzleImport(arguments); });
     m_loading =
         controller.puzzleProvider().listen(ProviderHandler::providersLoaded, [this] { writeProvisionalRows(); });
@@ -28,42 +30,52 @@ FileImports::FileImports(DozudazodUruzez& controller)
 
 FileImports::~FileImports()
 {
-    m_reads.clear();
-    for (const auto& [address, language] : std::exchange(m_beingRead, {})) {
-        if (const auto puzzle = m_controller.puzzleImporter().importFile(address, language))
-            awaitLanguage(*puzzle, language);
-    }
     writeProvisionalRows();
 }
 
 void FileImports::puzzleImport(const QStringList& arguments)
 {
-    const QString language = m_controller.puzzleHandler().myLanguage();
     for (const QString& argument : arguments) {
         if (!isAddress(argument))
             continue;
         const auto address = m_contentLoader ? m_contentLoader->getURI(argument) : std::nullopt;
-        if (!address)
+        if (!address) {
             qWarning() << "Cannot import" << argument << "- the address leads to no file";
-        else
-            read({*address, language});
+            continue;
+        }
+        const HandedFiles::File file{m_controller.puzzleImporter().nextId(), *address};
+        m_handedFiles.add(file);
+        read(file);
     }
 }
 
-/// On the worker, so that no file stops the app while it is read.
-void FileImports::read(OpenedFile file)
+/// A puzzle that was stored before its file was forgotten is not stored again.
+void FileImports::finishUnlessStored(const HandedFiles::File& file)
 {
-    m_reads += m_controller.puzzleImporter().importFile(file.address, file.defaultLanguage,
-                                                        [this](const auto& puzzle) { takeInRead(puzzle); });
-    m_beingRead.push_back(std::move(file));
+    m_reads += m_controller.stores().askIsPuzzleStored(file.id, [this, file](bool isStored) {
+        if (!isStored)
+            read(file);
+        else
+            m_handedFiles.forget(file.id);
+    });
 }
 
-void FileImports::takeInRead(const std::shared_ptr<APuzzleObject>& puzzle)
+/// On the worker, so that no file stops the app while it is read.
+void FileImports::read(const HandedFiles::File& file)
 {
-    const OpenedFile file = std::move(m_beingRead.front());
-    m_beingRead.pop_front();
+    const QString language = m_controller.puzzleHandler().myLanguage();
+    m_reads += m_controller.puzzleImporter().importFile(
+        file.address, language, file.id,
+        [this, file, language](const auto& puzzle) { takeInRead(file, language, puzzle); });
+}
+
+void FileImports::takeInRead(const HandedFiles::File& file, const QString& defaultLanguage,
+                             const std::shared_ptr<APuzzleObject>& puzzle)
+{
     if (puzzle)
-        awaitLanguage(*puzzle, file.defaultLanguage);
+        awaitLanguage(*puzzle, defaultLanguage);
+    else
+        m_handedFiles.forget(file.id);
 }
 
 void FileImports::awaitLanguage(const APuzzleObject& puzzle, const QString& defaultLanguage)
@@ -75,7 +87,7 @@ void FileImports::awaitLanguage(const APuzzleObject& puzzle, const QString& defa
     provisional->setLanguage(defaultLanguage);
     const QString event = PuzzleImporter::languageEvent(puzzle.id());
     if (m_haveStoresQueuedTheirReads)
-        m_controller.puzzleHandler().insertPuzzleIntoDatabase(provisional);
+        write(m_controller.puzzleHandler(), provisional);
     else
         m_unwrittenProvisionals[event] = provisional;
 
@@ -91,14 +103,22 @@ void FileImports::puzzelLangDeterminedAfterImport(const QString& event)
     m_unwrittenProvisionals.erase(event);
     PuzzleHandler& store = *m_controller.stores().puzzleHandlerOf(puzzle->language());
     store.addPuzzle({puzzle});
-    store.insertPuzzleIntoDatabase(puzzle);
+    write(store, puzzle);
 }
 
 void FileImports::writeProvisionalRows()
 {
     m_haveStoresQueuedTheirReads = true;
     for (const auto& [event, provisional] : std::exchange(m_unwrittenProvisionals, {}))
-        m_controller.puzzleHandler().insertPuzzleIntoDatabase(provisional);
+        write(m_controller.puzzleHandler(), provisional);
+}
+
+void FileImports::write(PuzzleHandler& store, const std::shared_ptr<APuzzleObject>& puzzle)
+{
+    m_writes += store.insertPuzzleIntoDatabase(puzzle, [this, id = puzzle->id()](bool isStored) {
+        if (isStored)
+            m_handedFiles.forget(id);
+    });
 }
 
 } // namespace dozu

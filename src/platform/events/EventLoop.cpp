@@ -6,28 +6,51 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 
+#include <array>
 #include <atomic>
 
 namespace dozu {
 namespace {
 
-std::atomic<int> outstandingWork = 0;
+using AtExit = EventLoop::Work::AtExit;
+
+/// By `AtExit`.
+std::array<std::atomic<int>, 2> outstandingWork{};
+
+std::atomic<int>& outstanding(AtExit atExit)
+{
+    return outstandingWork.at(static_cast<std::size_t>(atExit));
+}
 
 } // namespace
 
 EventLoop::Work::Work()
+    : Work(AtExit::Awaited)
 {
-    ++outstandingWork;
 }
 
-EventLoop::Work::Work(const Work&)
-    : Work()
+EventLoop::Work::Work(AtExit atExit)
+    : m_atExit(atExit)
 {
+    ++outstanding(m_atExit);
+}
+
+EventLoop::Work::Work(const Work& other)
+    : Work(other.m_atExit)
+{
+}
+
+EventLoop::Work& EventLoop::Work::operator=(const Work& other)
+{
+    ++outstanding(other.m_atExit);
+    --outstanding(m_atExit);
+    m_atExit = other.m_atExit;
+    return *this;
 }
 
 EventLoop::Work::~Work()
 {
-    --outstandingWork;
+    --outstanding(m_atExit);
 }
 
 Subscription EventLoop::post(std::function<void()> task)
@@ -68,7 +91,17 @@ bool EventLoop::settle(std::chrono::milliseconds limit)
 
 bool EventLoop::isSettled()
 {
-    return outstandingWork == 0;
+    return outstanding(AtExit::Awaited) == 0 && outstanding(AtExit::Dropped) == 0;
+}
+
+bool EventLoop::settleForExit(std::chrono::milliseconds limit)
+{
+    return runUntil([] { return outstanding(AtExit::Awaited) == 0; }, limit);
+}
+
+bool EventLoop::isDroppedWorkUnderWay()
+{
+    return outstanding(AtExit::Dropped) > 0;
 }
 
 } // namespace dozu

@@ -13,10 +13,18 @@ public:
     /// Marks work that `settle` waits for, for as long as it lives. For any thread.
     class Work {
     public:
+        /// Whether an exit waits for the work. Work that it drops must be safe to lose at any moment: its intent is
+        /// on the disk already.
+        enum class AtExit { Awaited, Dropped };
+
         Work();
-        Work(const Work&);
-        Work& operator=(const Work&) = default;
+        explicit Work(AtExit atExit);
+        Work(const Work& other);
+        Work& operator=(const Work& other);
         ~Work();
+
+    private:
+        AtExit m_atExit;
     };
 
     /// Runs `task` in a later turn.
@@ -32,6 +40,12 @@ public:
     static bool settle(std::chrono::milliseconds limit = defaultLimit);
 
     static bool isSettled();
+
+    /// Turns the loop until no work is outstanding that an exit waits for.
+    static bool settleForExit(std::chrono::milliseconds limit);
+
+    /// Whether work that an exit drops still runs, on some thread.
+    static bool isDroppedWorkUnderWay();
 
 private:
     static constexpr std::chrono::seconds defaultLimit{60};

@@ -13,11 +13,15 @@ namespace dozu {
 /// `EventLoop::settle` waits for the jobs.
 class Worker {
 public:
-    Worker();
+    using AtExit = EventLoop::Work::AtExit;
+
+    /// With `AtExit::Dropped`, neither an exit nor the destructor waits for the job under way, which must then touch
+    /// nothing but its own data.
+    explicit Worker(AtExit atExit = AtExit::Awaited);
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
 
-    /// Waits for the job under way; the others are dropped.
+    /// Waits for the job under way, or lets it run to its end unheard; the others are dropped.
     ~Worker();
 
     /// `job` must touch nothing that the UI thread uses meanwhile.
@@ -26,17 +30,20 @@ public:
     {
         Completion<Result> completion;
         Subscription subscription = completion.await(std::move(onDone));
-        start([job = std::move(job), completion] {
-            EventLoop::handOver([completion, result = job()]() mutable { completion.complete(std::move(result)); });
+        start([job = std::move(job), completion]() -> std::function<void()> {
+            return [completion, result = job()]() mutable { completion.complete(std::move(result)); };
         });
         return subscription;
     }
 
 private:
-    void start(std::function<void()> task);
+    /// Runs on the worker's thread, and gives what is to run on the UI thread.
+    using Task = std::function<std::function<void()>()>;
 
-    class Impl;
-    std::unique_ptr<Impl> m_impl;
+    void start(Task task);
+
+    struct Queue;
+    std::shared_ptr<Queue> m_queue;
 };
 
 } // namespace dozu

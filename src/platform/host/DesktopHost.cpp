@@ -70,6 +70,18 @@ QIcon iconOf(const QString& picture)
     return QPixmap::fromImage(bitmap);
 }
 
+/// Ends the process at once when work that the exit drops still runs: `exit` would destroy class-wide objects that
+/// it may be using.
+int endOfProcess(int status)
+{
+    if (EventLoop::isDroppedWorkUnderWay()) {
+        std::cout.flush();
+        std::cerr.flush();
+        std::_Exit(status);
+    }
+    return status;
+}
+
 /// Unlike `QCoreApplication::exit`, this also works before the event loop runs.
 void leaveEventLoop()
 {
@@ -116,12 +128,14 @@ void playDevice(const HostedApp& app, const LaunchOptions& options, const AppFac
         instance.stopAnswering();
         window.shutDownWithoutDisplay();
         SqlConnection::finishEveryQueue();
+        // As Qt's own exit on that road.
+        endOfProcess(EXIT_FAILURE);
     });
     QCoreApplication::exec();
 
     instance.stopAnswering();
     window.shutDown();
-    EventLoop::settle(exitPatience);
+    EventLoop::settleForExit(exitPatience);
     if (fatalError)
         throw std::runtime_error(fatalError->toStdString());
 }
@@ -165,10 +179,10 @@ int runDesktopHost(int argc, char** argv, const HostedApp& app, const AppFactory
             std::cout << program << ' ' << app.version.toStdString() << '\n';
         else
             run(argv, app, options, makeApp);
-        return EXIT_SUCCESS;
+        return endOfProcess(EXIT_SUCCESS);
     } catch (const std::exception& error) {
         std::cerr << program << ": " << error.what() << '\n';
-        return EXIT_FAILURE;
+        return endOfProcess(EXIT_FAILURE);
     }
 }
 

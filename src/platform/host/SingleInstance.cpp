@@ -93,9 +93,10 @@ void SingleInstance::answer(QLocalSocket& launch) const
         return;
     }
     const QStringList fileAddresses = QString::fromUtf8(launch.readLine()).trimmed().split(' ', Qt::SkipEmptyParts);
+    // The answer tells that the files are taken, so the launch may end.
+    launchedAgain.raise(fileAddresses);
     launch.write("\n");
     launch.flush();
-    launchedAgain.raise(fileAddresses);
 }
 
 } // namespace dozu

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
 #include <thread>
 
 namespace dozu {
@@ -43,6 +45,41 @@ TEST(Worker, ReportsNothingOnceTheSubscriptionIsGone)
     worker.reset();
     ASSERT_TRUE(EventLoop::settle()) << "the jobs left in line are dropped";
     EXPECT_EQ(reports, 1);
+}
+
+/// A dropped job outlives its worker unheard; only its end lets the loop settle.
+TEST(Worker, HoldsUpAnExitOnlyForTheJobsThatItMayNotDrop)
+{
+    using namespace std::chrono_literals;
+    for (const auto atExit : {Worker::AtExit::Awaited, Worker::AtExit::Dropped}) {
+        const bool isDropped = atExit == Worker::AtExit::Dropped;
+        SCOPED_TRACE(isDropped ? "dropped" : "awaited");
+        std::promise<void> release;
+        const std::shared_future<void> released = release.get_future().share();
+        std::atomic<bool> hasStarted = false;
+        int reports = 0;
+        auto worker = std::make_unique<Worker>(atExit);
+        const Subscription held = worker->run<int>(
+            [released, &hasStarted] {
+                hasStarted = true;
+                released.wait();
+                return 1;
+            },
+            [&](int) { ++reports; });
+        ASSERT_TRUE(EventLoop::runUntil([&] { return hasStarted.load(); }));
+
+        EXPECT_EQ(EventLoop::settleForExit(50ms), isDropped);
+        EXPECT_EQ(EventLoop::isDroppedWorkUnderWay(), isDropped);
+        if (isDropped)
+            worker.reset();
+        EXPECT_FALSE(EventLoop::settle(50ms)) << "the job still runs";
+        release.set_value();
+        worker.reset();
+        ASSERT_TRUE(EventLoop::settle());
+        EXPECT_FALSE(EventLoop::isDroppedWorkUnderWay());
+        if (isDropped)
+            EXPECT_EQ(reports, 0) << "the job ended after its worker";
+    }
 }
 
 } // namespace

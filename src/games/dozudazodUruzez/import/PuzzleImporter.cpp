@@ -114,10 +114,9 @@ PuzzleImporter::Record PuzzleImporter::importFile(const QString& address, const 
     return file ? takeIn(*file, defaultLanguage) : nullptr;
 }
 
-Subscription PuzzleImporter::importFile(const QString& address, const QString& defaultLanguage,
+Subscription PuzzleImporter::importFile(const QString& address, const QString& defaultLanguage, double id,
                                         std::function<void(Record)> onDone)
 {
-    const double id = nextId();
     return m_reader.run<std::optional<CheckedFile>>(
         [address, id] { return readAnyFormat(address, id); },
         [this, defaultLanguage, onDone = std::move(onDone)](const std::optional<CheckedFile>& file) {
@@ -184,7 +183,6 @@ PuzzleImporter::Record PuzzleImporter::takeIn(const CheckedFile& file, const QSt
     return puzzle;
 }
 
-/// Minus the time, and one further down for each import within the same millisecond.
 double PuzzleImporter::nextId()
 {
     m_lastId = std::min(-Clock::now(), m_lastId - 1);

@@ -24,9 +24,14 @@ public:
     /// Offers the file to each reader in turn. When none takes it, the result is null and one line in the log says why.
     Record importFile(const QString& address, const QString& defaultLanguage);
 
-    /// The same, read and checked on a worker thread: `onDone` gets the result on the UI thread in a later turn, and
-    /// the files of several calls end in the order of the calls. The UI thread only takes the checked puzzle in.
-    Subscription importFile(const QString& address, const QString& defaultLanguage, std::function<void(Record)> onDone);
+    /// The same for a puzzle of the given id, read and checked on a worker thread: `onDone` gets the result on the UI
+    /// thread in a later turn, and the files of several calls end in the order of the calls. The UI thread only takes
+    /// the checked puzzle in. Nothing waits for a file that is being read when the importer ends.
+    Subscription importFile(const QString& address, const QString& defaultLanguage, double id,
+                            std::function<void(Record)> onDone);
+
+    /// The id of the next puzzle: minus the time, and one further down for each import within the same millisecond.
+    double nextId();
 
     /// These read a .puz, a .jpz and an .ipuz file, and call `getLanguage` for the record. They give null for a file
     /// of another format, and throw `DecodeError` for one that cannot be read or played.
@@ -47,12 +52,11 @@ private:
     static std::optional<CheckedFile> check(std::optional<ParsedPuzzle> parsed, double id);
     Record read(PuzzleReader reader, const QString& address, const QString& defaultLanguage);
     Record takeIn(const CheckedFile& file, const QString& defaultLanguage);
-    double nextId();
     void announce(double id, const QString& language);
 
     BackendConnection& m_connection;
     double m_lastId = 0;
-    Worker m_reader;
+    Worker m_reader{Worker::AtExit::Dropped};
 };
 
 } // namespace dozu

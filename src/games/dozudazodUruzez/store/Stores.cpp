@@ -30,4 +30,12 @@ void Stores::setPuzzleLanguage(const QString& language)
         m_puzzleHandler = handler;
 }
 
+Subscription Stores::askIsPuzzleStored(double id, std::function<void(bool isStored)> onAnswer)
+{
+    return m_connection.execute(m_schema.puzzles.countRow(id), [onAnswer =
+                                                                    std::move(onAnswer)](const SqlResult& result) {
+        onAnswer(!result.error && result.rows.size() == 1 && result.rows.front().front() != SqlValue(std::int64_t{0}));
+    });
+}
+
 } // namespace dozu

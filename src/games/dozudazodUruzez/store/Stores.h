@@ -36,6 +36,10 @@ public:
     PuzzleHandler& puzzleHandler() { return *m_puzzleHandler; }
     void setPuzzleLanguage(const QString& language);
 
+    /// Tells whether the puzzle table holds a row of the id, in any language; false when it cannot be read. The
+    /// answer takes in every row that was written before the call.
+    Subscription askIsPuzzleStored(double id, std::function<void(bool isStored)> onAnswer);
+
     /// The switches of the keyword grouping, which all languages share.
     KeywordSwitches& keywordSwitches() { return m_keywordSwitches; }
 
