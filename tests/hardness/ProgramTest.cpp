@@ -73,7 +73,9 @@ int doToWindowsOf(qint64 processId, void (*action)(xcb_connection_t*, xcb_window
             ++found;
         }
     }
-    xcb_flush(display);
+    // A reply, unlike a flush, comes after the server has done what was asked: a connection that closes at once may
+    // see its last requests dropped.
+    std::free(xcb_get_input_focus_reply(display, xcb_get_input_focus(display), nullptr));
     return found;
 }
 
