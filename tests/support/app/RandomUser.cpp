@@ -58,7 +58,7 @@ constexpr double longestTurnMilliseconds = 1000;
 constexpr double longestTurnMilliseconds = 250;
 #endif
 /// Of a turn, the time in which the UI thread waited, as long as the whole turn may take in the release build: the
-/// sanitizers slow the app's work, but not its waiting. The helper threads of the graphics driver make it wait some
+/// sanitizers slow the app's work, but not its waiting. The graphics driver's own threads make it wait some
 /// 30 ms at the most.
 constexpr double longestWaitMilliseconds = 250;
 /// Just within the limit on lists, as a flood of valid entries would come.
