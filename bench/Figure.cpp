@@ -2,6 +2,8 @@
 
 #include "platform/events/Lifetime.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cmath>
 #include <ctime>
@@ -22,6 +24,24 @@ double millisecondsOn(clockid_t clock, const std::function<void()>& work)
     const double start = read();
     work();
     return read() - start;
+}
+
+/// What the kernel reports of the first processor's largest cache, or a common size where it reports none.
+qsizetype largestCacheBytes()
+{
+    constexpr qsizetype common = 32 << 20;
+    const QString folder = "/sys/devices/system/cpu/cpu0/cache/index%1/size";
+    qsizetype largest = 0;
+    for (int index = 0;; ++index) {
+        QFile file(folder.arg(index));
+        if (!file.open(QIODevice::ReadOnly))
+            break;
+        // For example "32768K".
+        const QString size = QString::fromLatin1(file.readAll()).trimmed();
+        const qsizetype unit = size.endsWith('K') ? 1 << 10 : size.endsWith('M') ? 1 << 20 : 1;
+        largest = std::max(largest, size.chopped(unit == 1 ? 0 : 1).toLongLong() * unit);
+    }
+    return largest > 0 ? largest : common;
 }
 
 } // namespace
@@ -46,6 +66,17 @@ void run(benchmark::State& state, const std::function<void()>& body)
     while (state.KeepRunning())
         body();
     shutDownClassWideState();
+}
+
+void emptyCaches()
+{
+    constexpr qsizetype cacheLine = 64;
+    // Filled once, so that its pages are its own and not the one page of zeros that untouched memory shares.
+    static const std::vector<char> filler(largestCacheBytes(), 1);
+    long sum = 0;
+    for (qsizetype place = 0; place < std::ssize(filler); place += cacheLine)
+        sum += filler[place];
+    benchmark::DoNotOptimize(sum);
 }
 
 double wallMilliseconds(const std::function<void()>& work)

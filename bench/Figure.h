@@ -53,6 +53,10 @@ double wallMilliseconds(const std::function<void()>& work);
 double threadCpuMilliseconds(const std::function<void()>& work);
 double processCpuMilliseconds(const std::function<void()>& work);
 
+/// Reads through as much memory as the processor's largest cache holds, so that the work after it finds little of
+/// its own data there, as after whatever else a program did in between.
+void emptyCaches();
+
 /// The real time of each of `count` runs.
 std::vector<double> sampleMilliseconds(int count, const std::function<void()>& work);
 

@@ -47,10 +47,13 @@ void fillLibrary(StoreDriver& driver, int count)
 
 std::array<double, puzzleSortingCount> orderingTimes(int count)
 {
-    // A small library orders in about a tenth of a millisecond, so it takes more samples to be as steady as a large
-    // one. The thread's processor time leaves out the moments in which other programs had the processor, but not
-    // the caches they emptied meanwhile, which only ever add time: so the figure is a low percentile, the cost of an
-    // ordering that nothing beside it disturbed.
+    // A small library orders in a few tenths of a millisecond, so it takes more samples to be as steady as a large
+    // one. Each ordering starts with empty caches, as a user's does after the drawing and scrolling between two
+    // taps: otherwise the records of a small library would stay in the processor's cache from one ordering to the
+    // next and those of a large one would not, and the ratio of the two would measure the cache more than the sort.
+    // The thread's processor time leaves out the moments in which other programs had the processor, but not the
+    // caches they emptied meanwhile, which only ever add time: so the figure is a low percentile, the cost of an
+    // ordering that nothing disturbed while it ran.
     const int runs = 31 * largeLibrary / count;
     StoreDriver driver;
     fillLibrary(driver, count);
@@ -63,6 +66,7 @@ std::array<double, puzzleSortingCount> orderingTimes(int count)
     for (int run = 0; run < runs; ++run) {
         for (int sorting = 0; sorting < puzzleSortingCount; ++sorting) {
             puzzles.setSortingType(static_cast<PuzzleSorting>(sorting));
+            bench::emptyCaches();
             samples[sorting].push_back(bench::threadCpuMilliseconds([&] { puzzles.resort(); }));
         }
     }
