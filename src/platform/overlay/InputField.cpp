@@ -1,5 +1,6 @@
 #include "platform/overlay/InputField.h"
 
+#include "platform/codec/ValidText.h"
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
 #include "platform/overlay/TextLayout.h"
@@ -294,15 +295,14 @@ QString InputField::admissiblePart(const QString& input) const
     const qsizetype kept = m_text.toUcs4().size() - selectedText().toUcs4().size();
     qsizetype room = m_options.maxCharacters ? *m_options.maxCharacters - kept : input.size();
 
-    QString plain = QString(input).replace("\r\n", "\n").replace('\r', '\n').replace('\t', ' ');
+    QString plain = validText(input).replace("\r\n", "\n").replace('\r', '\n').replace('\t', ' ');
     if (!m_options.multiline)
         plain.replace('\n', ' ');
 
     QString admitted;
     for (const char32_t code : plain.toUcs4()) {
         const QString character = QString::fromUcs4(&code, 1);
-        const bool isControl = code != '\n' && QChar::category(code) == QChar::Other_Control;
-        if (!isControl && (!m_options.accepts || std::ranges::all_of(character, m_options.accepts)) && room-- > 0)
+        if ((!m_options.accepts || std::ranges::all_of(character, m_options.accepts)) && room-- > 0)
             admitted += character;
     }
     return admitted;

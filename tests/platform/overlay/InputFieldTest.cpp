@@ -83,6 +83,22 @@ TEST_F(InputFieldTest, TakesOnlyAcceptedCharactersUpToItsLimit)
     EXPECT_EQ(changes, 1);
 }
 
+TEST_F(InputFieldTest, LeavesOutACharacterThatNoTextMayHoldAndTakesTheRest)
+{
+    const auto field = addField();
+    field->takeFocus();
+    const QString pasted = QString("a") + QChar(0) + "b" + QChar(0xD800) + "c" + QChar(0xFFFE) + "d" + QChar(0xFFFF) +
+                           QChar(0xDC00) + "😀" + QChar(0x7F) + "e";
+    device.clipboard().setText(pasted);
+    device.key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "abcd😀e");
+
+    QInputMethodEvent commit;
+    commit.setCommitString(QString("f") + QChar(0xDBFF) + "g");
+    field->handleInputMethod(commit);
+    EXPECT_EQ(field->text(), "abcd😀efg");
+}
+
 TEST_F(InputFieldTest, SeveralLinesScrollWithTheCaret)
 {
     const auto field = addField({.multiline = true});
