@@ -86,7 +86,7 @@ FormReply::FormReply(const QByteArray& body, const Ending& ending)
         if (isLast && !isSameEnding(m_doubt, ending.earlierDoubt))
             m_doubtfulKey = lastKey;
     }
-    // Cut right after a pair, the body may lack the rest of that pair's entry.
+    // Cut right after a pair, the body may lack the rest of that pair's entry: no body that a cut spared ends so.
     if (m_mayBeCut && pairs.endsWith('&')) {
         m_doubt = "&";
         m_doubtfulKey = QString();
@@ -137,13 +137,21 @@ bool FormReply::isInDoubt(const QString& fullKey) const
     if (!m_doubtfulKey)
         return false;
     const std::optional<int> entry = entryIndexOf(fullKey);
+    // A key of no entry that did not come may have come after the cut, wherever the body ends.
+    if (!entry && !m_values.contains(fullKey))
+        return true;
     return m_lastEntry ? entry == m_lastEntry : !entry && fullKey == *m_doubtfulKey;
+}
+
+void FormReply::expectWhole(const QString& key) const
+{
+    if (isInDoubt(m_prefix + key))
+        throw CutReply("it may have been cut in " + m_prefix + key);
 }
 
 QString FormReply::text(const QString& key) const
 {
-    if (isInDoubt(m_prefix + key))
-        throw CutReply("it may have been cut in " + m_prefix + key);
+    expectWhole(key);
     return textInDoubt(key);
 }
 
@@ -175,6 +183,7 @@ bool FormReply::flag(const QString& key) const
 
 std::optional<double> FormReply::number(const QString& key) const
 {
+    expectWhole(key);
     return has(key) ? toNumber(text(key)) : std::nullopt;
 }
 

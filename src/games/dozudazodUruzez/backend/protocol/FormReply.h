@@ -28,9 +28,11 @@ public:
 /// A body that came without a length ended where its connection did, so that a cut looks like its end: its last pair
 /// is in doubt, and only that one. Every entry that the decoders read is numbered, as "puzzle3id" and "prizeDraw3info"
 /// belong to entry 3, and `holdsDoubt` tells which entry holds the doubtful pair, whatever its kind, so that the
-/// decoders take nothing from it. Nor does any other reader: every value of that entry, and the doubtful pair itself
-/// when it belongs to no entry, throws `CutReply` when it is read. A pair that two replies to the same request both
-/// end with is not cut, nor is one whose value only changed its digits, as a time does.
+/// decoders take nothing from it. Nor does any other reader: every value of that entry, the doubtful pair itself when
+/// it belongs to no entry, and every key of no entry that did not come, as it may have come after the cut, throws
+/// `CutReply` when it is read. A body that two replies to the same request both end alike is not cut: with the same
+/// key, and a value of the same length, so that only a value that changes with every reply, such as the server's
+/// time, may differ.
 class FormReply {
 public:
     /// How far the end of a body may be trusted.
@@ -96,6 +98,8 @@ private:
     std::optional<int> m_lastEntry; ///< The entry in which a body that may be cut ends.
 
     bool isInDoubt(const QString& fullKey) const;
+    /// Throws `CutReply` for a value in doubt.
+    void expectWhole(const QString& key) const;
 };
 
 } // namespace dozu

@@ -300,7 +300,7 @@ void requireKey(const FormReply& form, const char* key)
         throw ForeignReply("its keys are no names");
     // While its end is in doubt, a body without its count may have been cut before it; once two replies ended
     // alike, it is whole.
-    if (!form.doubt().isEmpty() && (form.isDoubtful(key) || form.text(key).isEmpty()))
+    if (!form.doubt().isEmpty() && (form.isDoubtful(key) || form.textInDoubt(key).isEmpty()))
         throw CutReply("it is a body cut before its " + QString(key));
     if (!form.has(key))
         qWarning() << "A reply without" << key << "yields no entries";

@@ -265,8 +265,14 @@ TEST(Replies, NoValueInDoubtIsReadAsWhole)
         {"providersFoundNo=2&provider1id=4&", mayBeCut, {"provider1id", "provider1denotation"}, {"providersFoundNo"}},
         // A key cut before its number is told belongs to the entry before it.
         {"p0uzzle=3&p1", mayBeCut, {"p0uzzle"}, {"p1uzzle"}},
-        // A pair that belongs to no entry is in doubt alone.
-        {"cat=5&result=E", mayBeCut, {"result"}, {"cat", "result0"}},
+        // A pair that belongs to no entry is in doubt, and so is every key of no entry that did not come, as it may
+        // have come after the cut.
+        {"cat=5&result=E", mayBeCut, {"result", "language"}, {"cat", "result0"}},
+        {"cat=5&", mayBeCut, {"result"}, {"cat"}},
+        {"cat=5&res", mayBeCut, {"result", "res"}, {"cat"}},
+        {"theID=t&cant=2&position=3&myNa", mayBeCut, {"myName", "myScore"}, {"theID", "cant", "position", "name0"}},
+        {"providersFoundNo=2&provider0id=3&provider1id=4", mayBeCut, {"language"}, {"providersFoundNo"}},
+        {"cat=5&result=E", {.mayBeCut = true, .earlierDoubt = "result=E"}, {}, {"language"}},
         // The same last pair as the reply before, or a body whose end is sure, is whole.
         {"cat=5&result=E", {.mayBeCut = true, .earlierDoubt = "result=E"}, {}, {"cat", "result"}},
         {"cat=5&time=1678881600456", {.mayBeCut = true, .earlierDoubt = "time=1678881600123"}, {}, {"time"}},
@@ -275,13 +281,18 @@ TEST(Replies, NoValueInDoubtIsReadAsWhole)
     };
     for (const auto& [body, ending, inDoubt, whole] : cases) {
         const FormReply form(body, ending);
-        for (const QString& key : inDoubt)
+        for (const QString& key : inDoubt) {
             EXPECT_THROW(form.text(key), CutReply) << body.constData() << " " << key.toStdString();
+            EXPECT_THROW(form.number(key), CutReply) << body.constData() << " " << key.toStdString();
+        }
         for (const QString& key : whole)
             EXPECT_NO_THROW(form.unescaped(key)) << body.constData() << " " << key.toStdString();
     }
     // Only to ask for more.
     EXPECT_EQ(FormReply("p0uzzle=101", mayBeCut).textInDoubt("p0uzzle"), "101");
+    // Cut before its own row came, the high-score table is no table with a blank row of the player's.
+    for (const char* cut : {"theID=t&cant=0&position=3&", "theID=t&cant=0&position=3&myName=Ada&myScore=12&myT"})
+        EXPECT_THROW(reply::decodeScores(FormReply(cut, mayBeCut)), CutReply) << cut;
 }
 
 TEST(Replies, OnlyAnEmptyBodyOrAWholeOneWithoutItsCountBringsNoNews)
