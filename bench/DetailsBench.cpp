@@ -140,7 +140,7 @@ MEASUREMENT(largeConstructorPicture)
     if (constructor->picture().isNull())
         throw std::runtime_error("The picture did not arrive");
     bench::report({.name = "Showing a 4000x4000 constructor picture, longest turn",
-                   .value = app.takeLongestTurns().ownTime,
+                   .value = app.takeLongestTurns().stoodStill,
                    .unit = "ms",
                    .budget = budget});
 }
