@@ -1,8 +1,12 @@
+#include "games/dozudazodUruzez/FileImports.h"
 #include "games/dozudazodUruzez/store/Stores.h"
 #include "hardness/AppDatabase.h"
+#include "platform/device/HandedFiles.h"
 #include "platform/events/EventLoop.h"
 #include "platform/host/SingleInstance.h"
 #include "support/app/AppDriver.h"
+#include "support/device/HeldClipboard.h"
+#include "support/device/ScriptedSocial.h"
 #include "support/stores/PuzzleFiles.h"
 
 #include <QElapsedTimer>
@@ -54,11 +58,16 @@ int doToWindowsOf(qint64 processId, void (*action)(xcb_connection_t*, xcb_window
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owner(xcb_connect(displayName, nullptr),
                                                                              xcb_disconnect);
     xcb_connection_t* const display = owner.get();
+    if (xcb_connection_has_error(display))
+        return 0;
     const std::string_view processIdName = "_NET_WM_PID";
     const auto processIdAtom = owned(xcb_intern_atom_reply(
         display, xcb_intern_atom(display, 0, processIdName.size(), processIdName.data()), nullptr));
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(display)).data->root;
     const auto tree = owned(xcb_query_tree_reply(display, xcb_query_tree(display, root), nullptr));
+    // A display that is going away answers nothing.
+    if (!processIdAtom || !tree)
+        return 0;
     int found = 0;
     for (const xcb_window_t window :
          std::span(xcb_query_tree_children(tree.get()), xcb_query_tree_children_length(tree.get()))) {
@@ -225,15 +234,17 @@ qsizetype importsIn(AppDriver& app)
     return imports;
 }
 
-/// The end comes while a large file that a second launch handed over is read; the next start stores it, once.
-TEST(Program, FinishesAHandedFileAtTheNextStartWhateverEndsItWhileTheFileIsRead)
+using Happening = std::function<void(OwnDisplay&, ChildProgram&)>;
+
+/// A way to end the app, and the exit code that it gives then.
+struct Ending {
+    const char* name;
+    Happening happen;
+    std::optional<int> exitCode;
+};
+
+std::vector<Ending> endingsOfTheApp()
 {
-    using Happening = std::function<void(OwnDisplay&, ChildProgram&)>;
-    struct Ending {
-        const char* name;
-        Happening happen;
-        std::optional<int> exitCode;
-    };
     const auto signal = [](int number) -> Happening {
         return [number](OwnDisplay&, ChildProgram& app) { ::kill(static_cast<pid_t>(app.processId()), number); };
     };
@@ -242,7 +253,7 @@ TEST(Program, FinishesAHandedFileAtTheNextStartWhateverEndsItWhileTheFileIsRead)
             EXPECT_EQ(doToWindowsOf(app.processId(), action, display.name()), 1);
         };
     };
-    const std::array endings{
+    return {
         Ending{"SIGTERM", signal(SIGTERM), 0},
         Ending{"SIGINT", signal(SIGINT), 0},
         Ending{"the user closes the window", toWindow(askToClose), 0},
@@ -251,13 +262,48 @@ TEST(Program, FinishesAHandedFileAtTheNextStartWhateverEndsItWhileTheFileIsRead)
         Ending{"another program kills the connection to the display", toWindow(killConnection), 1},
         Ending{"SIGKILL", signal(SIGKILL), std::nullopt},
     };
+}
+
+/// The next start of the program holds one imported puzzle, also after one more.
+void expectOneImportAtTheNextStart(const QString& dataFolder)
+{
+    AppDriver again({.dataFolder = dataFolder});
+    EXPECT_TRUE(again.advanceUntil([&] { return importsIn(again) > 0; }));
+    again.restart();
+    EXPECT_EQ(importsIn(again), 1);
+}
+
+/// As `EventLoop::runUntil`, but asks only every so often, as each question costs the program under test too.
+bool comesTrue(const std::function<bool()>& done)
+{
+    constexpr qint64 interval = 50;
+    QElapsedTimer sinceAsked;
+    return EventLoop::runUntil([&] {
+        if (sinceAsked.isValid() && sinceAsked.elapsed() < interval)
+            return false;
+        sinceAsked.start();
+        return done();
+    });
+}
+
+/// The tries recorded with the first file handed to the program, or nothing without one.
+std::optional<int> triesOfTheHandedFile(const QString& dataFolder)
+{
+    const Device device({dataFolder, "en", std::make_unique<ScriptedSocial>(), std::make_unique<HeldClipboard>()});
+    const std::vector<HandedFiles::File> files = HandedFiles().all();
+    return files.empty() ? std::nullopt : std::optional(files.front().tries);
+}
+
+/// The end comes while a large file that a second launch handed over is read; the next start stores it, once.
+TEST(Program, FinishesAHandedFileAtTheNextStartWhateverEndsItWhileTheFileIsRead)
+{
     // Well under a second with the optimised build; the sanitizers and a loaded machine make it several times slower.
     constexpr std::chrono::milliseconds patience{2000};
     const QTemporaryDir folder;
     const QString file = folder.filePath("large.ipuz");
     ASSERT_TRUE(writeFileAtomically(file, sample::hostileFiles(0.25).front().bytes));
 
-    for (const Ending& ending : endings) {
+    for (const Ending& ending : endingsOfTheApp()) {
         SCOPED_TRACE(ending.name);
         const QTemporaryDir data;
         const dev::DevBackend backend;
@@ -276,12 +322,68 @@ TEST(Program, FinishesAHandedFileAtTheNextStartWhateverEndsItWhileTheFileIsRead)
         std::cout << ending.name << ": ended after " << sinceTheEnd.elapsed() << " ms\n";
         EXPECT_EQ(askCopyOf(data.path(), "SELECT count(*) FROM puzzles WHERE imported"), "0")
             << "The end came after the file was read";
-
-        AppDriver again({.dataFolder = data.path()});
-        EXPECT_TRUE(again.advanceUntil([&] { return importsIn(again) > 0; }));
-        again.restart();
-        EXPECT_EQ(importsIn(again), 1);
+        expectOneImportAtTheNextStart(data.path());
     }
+}
+
+/// The app takes files for a few seconds before it can read any: on the command line of its launch, or from a second
+/// launch during its intro. Whatever ends it then, the next start stores each of them, once.
+TEST(Program, FinishesAFileHandedOverDuringTheIntroAtTheNextStartWhateverEndsIt)
+{
+    const QString file = sample::fixturePath("farm.jpz");
+    for (const bool isHandedByASecondLaunch : {false, true}) {
+        for (const Ending& ending : endingsOfTheApp()) {
+            SCOPED_TRACE(ending.name);
+            SCOPED_TRACE(isHandedByASecondLaunch ? "handed by a second launch" : "on the command line");
+            const QTemporaryDir data;
+            const dev::DevBackend backend;
+            OwnDisplay display;
+            const QStringList options{"--backend", backend.url().toString(), "--data-dir", data.path()};
+            const ChildProgram::Variables onDisplay{{"DISPLAY", display.name()}};
+            ChildProgram app(program, isHandedByASecondLaunch ? options : options + QStringList{file}, onDisplay);
+            const auto isShown = [&] {
+                return doToWindowsOf(
+                           app.processId(), [](xcb_connection_t*, xcb_window_t) {}, display.name()) == 1;
+            };
+            ASSERT_TRUE(comesTrue(isShown));
+            if (isHandedByASecondLaunch)
+                ASSERT_EQ(ChildProgram(program, options + QStringList{file}, onDisplay).waitForExit(), 0);
+            ASSERT_FALSE(QFile::exists(data.filePath("myDB.db"))) << "The intro is over before the end comes";
+            ending.happen(display, app);
+            EXPECT_EQ(app.waitForExit(), ending.exitCode) << app.readAllStandardError().toStdString();
+            expectOneImportAtTheNextStart(data.path());
+        }
+    }
+}
+
+/// A file that crashes the reader, or has the app killed while it is read, would otherwise be read at every start.
+TEST(Program, RefusesAFileThatEndedTheAppWhileItWasReadAtThreeStarts)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("large.ipuz");
+    ASSERT_TRUE(writeFileAtomically(file, sample::hostileFiles(0.25).front().bytes));
+    const QTemporaryDir data;
+    const dev::DevBackend backend;
+    const QStringList options{"--backend", backend.url().toString(), "--data-dir", data.path()};
+
+    for (int start = 1; start <= FileImports::mostTries; ++start) {
+        SCOPED_TRACE(start);
+        ChildProgram app(program, start == 1 ? options + QStringList{file} : options);
+        ASSERT_TRUE(comesTrue([&] { return triesOfTheHandedFile(data.path()) == start; }));
+        ::kill(static_cast<pid_t>(app.processId()), SIGKILL);
+        app.waitForExit();
+        ASSERT_EQ(askCopyOf(data.path(), "SELECT count(*) FROM puzzles WHERE imported"), "0")
+            << "The end came after the file was read";
+    }
+    ChildProgram app(program, options);
+    EXPECT_TRUE(comesTrue([&] { return !triesOfTheHandedFile(data.path()); })) << "It is still recorded";
+    ASSERT_TRUE(comesToAnswer(data.path(), "SELECT count(*) > 0 FROM providers", "1"));
+    app.terminate();
+    EXPECT_EQ(app.waitForExit(), 0);
+    EXPECT_THAT(app.readAllStandardError().toStdString(),
+                testing::HasSubstr("Cannot import \"" + file.toStdString() +
+                                   "\" - the app ended while it was read at each of 3 starts"));
+    EXPECT_EQ(askCopyOf(data.path(), "SELECT count(*) FROM puzzles WHERE imported"), "0");
 }
 
 TEST(Program, TakesTheFileOfASecondLaunch)

@@ -1,13 +1,17 @@
 #include "BuildSettings.h"
-#include "games/dozudazodUruzez/HandedFiles.h"
+#include "games/dozudazodUruzez/FileImports.h"
 #include "games/dozudazodUruzez/import/Readers.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/ImportDialog.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/LoadPuzzle.h"
 #include "games/dozudazodUruzez/store/Stores.h"
+#include "platform/device/HandedFiles.h"
 #include "platform/sql/SqlConnection.h"
 #include "support/app/Solver.h"
 #include "support/device/LongestTurn.h"
 #include "support/stores/PuzzleFiles.h"
+
+#include <QJsonArray>
+#include <QScopeGuard>
 
 #include <gmock/gmock.h>
 
@@ -206,7 +210,7 @@ TEST(ImportJourney, FilesAreTakenAlsoWhenTheConstructorsCannotBeRead)
     EXPECT_EQ(stored.front()->title(), "Farm");
 }
 
-/// Until its language is known an import is kept under the language of the list, but no list takes it in as such.
+/// Until its language is known an import is kept in a row without a language, which no list takes in.
 TEST(ImportJourney, AFileGivenAtLaunchIsStoredOnlyUnderItsOwnLanguage)
 {
     AppDriver app({.starts = false});
@@ -240,68 +244,128 @@ TEST(ImportJourney, AFileGivenAtLaunchOutlastsAnEndBeforeItsLanguageIsKnown)
     EXPECT_THAT(storedImports(app), ElementsAre("EN"));
 }
 
-/// A file is recorded from its hand-over until its puzzle is stored or the file is refused. The next start finishes
-/// what is still recorded as an import during play would, and knows a puzzle that was stored already by its id.
+/// Writes a record of a handed file as the app keeps it: without a count of tries, as earlier versions wrote it,
+/// unless one is given.
+void recordHandedFile(double id, const QString& path, std::optional<int> tries = std::nullopt)
+{
+    QJsonObject entry{{"id", id}, {"address", QUrl::fromLocalFile(path).toString()}};
+    if (tries)
+        entry["tries"] = *tries;
+    KeyValueStore store("handedfiles");
+    QJsonArray entries = store.value("state").toArray();
+    entries.append(entry);
+    store.setValue("state", entries);
+}
+
+/// A file is recorded from its hand-over until its import is over: its language settled, the offer made and its row
+/// stored, or the file refused. The next start finishes what is still recorded as an import during play would, and
+/// knows a puzzle that was stored already by its id.
 TEST(ImportJourney, TheNextStartFinishesEachFileThatIsStillRecorded)
 {
     struct Case {
         const char* name;
         /// Leaves the app ended, with a record of its own making or of the app's.
         std::function<void(AppDriver&)> end;
-        qsizetype imports;
+        /// The languages of the imported puzzles at the next start.
+        std::vector<QString> imports;
         bool isOffered;
+        QString logLine = {};
     };
-    const auto address = [](const QString& path) { return QUrl::fromLocalFile(path).toString(); };
+    const auto writeLarge = [](AppDriver& app) {
+        const QString path = app.dataFolder() + "/large.ipuz";
+        EXPECT_TRUE(writeFileAtomically(path, sample::hostileFiles(0.25).front().bytes));
+        return path;
+    };
     const std::vector<Case> cases{
         {"the app ends while the file is read",
-         [](AppDriver& app) {
-             const QString path = app.dataFolder() + "/large.ipuz";
-             ASSERT_TRUE(writeFileAtomically(path, sample::hostileFiles(0.25).front().bytes));
+         [&](AppDriver& app) {
              app.setWaitsForWork(false);
-             app.openFile(path);
+             app.openFile(writeLarge(app));
              app.quit();
              app.setWaitsForWork(true);
          },
-         1, true},
+         {"EN"},
+         true},
         {"the app ends while the language is asked for",
          [](AppDriver& app) {
+             const QString path = app.dataFolder() + "/bauernhof.ipuz";
+             ASSERT_TRUE(writeFileAtomically(path, germanFarm));
              app.backend().stall("translate");
              app.setWaitsForWork(false);
-             app.openFile(fixturePath("farm.jpz"));
+             app.openFile(path);
              ASSERT_TRUE(app.advanceUntil([&] { return !app.backend().requests("translate").empty(); }));
              app.quit();
              app.backend().recover();
              app.setWaitsForWork(true);
          },
-         1, false},
+         {"DE"},
+         true},
         {"the app ends after the puzzle is stored, before the file is forgotten",
-         [&](AppDriver& app) {
+         [](AppDriver& app) {
              app.openFile(fixturePath("farm.jpz"));
              app.advance(dialogTime);
              ASSERT_THAT(storedImports(app), ElementsAre("EN"));
              const auto stored = app.controller().puzzleHandler().getAllLoadedPuzzles().front();
              app.quit();
-             HandedFiles().add({stored->id(), address(fixturePath("farm.jpz"))});
+             recordHandedFile(stored->id(), fixturePath("farm.jpz"));
          },
-         1, false},
+         {"EN"},
+         false},
         {"the file is deleted before the next start",
-         [&](AppDriver& app) {
+         [](AppDriver& app) {
              app.quit();
-             HandedFiles().add({-1, address(app.dataFolder() + "/deleted.jpz")});
+             recordHandedFile(-1, app.dataFolder() + "/deleted.jpz");
          },
-         0, false},
+         {},
+         false},
+        {"the app ended while the file was read at two starts",
+         [](AppDriver& app) {
+             app.quit();
+             recordHandedFile(-1, fixturePath("farm.jpz"), FileImports::mostTries - 1);
+         },
+         {"EN"},
+         true},
+        {"the app ended while the file was read at each of the last three starts",
+         [](AppDriver& app) {
+             app.quit();
+             recordHandedFile(-1, fixturePath("farm.jpz"), FileImports::mostTries);
+         },
+         {},
+         false,
+         "Cannot import \"" + fixturePath("farm.jpz") + "\" - the app ended while it was read at each of 3 starts"},
+        {"the app is quit while the file is read, at three starts",
+         [&](AppDriver& app) {
+             app.setWaitsForWork(false);
+             app.openFile(writeLarge(app));
+             for (int start = 0; start < FileImports::mostTries; ++start) {
+                 if (start > 0)
+                     app.start();
+                 ASSERT_TRUE(app.advanceUntil([] { return HandedFiles().all().at(0).tries == 1; }));
+                 app.quit();
+                 EXPECT_EQ(HandedFiles().all().at(0).tries, 0) << "A quit counts as a try";
+             }
+             app.setWaitsForWork(true);
+         },
+         {"EN"},
+         true},
     };
+    static QStringList log;
+    const auto handler = qInstallMessageHandler([](auto, const auto&, const QString& line) { log << line; });
+    const auto restore = qScopeGuard([&] { qInstallMessageHandler(handler); });
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         AppDriver app;
         ASSERT_NO_FATAL_FAILURE(test.end(app));
+        log.clear();
         app.start();
         app.advance(dialogTime);
-        EXPECT_EQ(storedImports(app).size(), test.imports);
+        EXPECT_THAT(storedImports(app), testing::ElementsAreArray(test.imports));
         EXPECT_EQ(app.find<ImportDialog>() != nullptr, test.isOffered);
         EXPECT_TRUE(HandedFiles().all().empty());
+        if (!test.logLine.isEmpty())
+            EXPECT_THAT(log, testing::Contains(test.logLine));
         app.restart();
-        EXPECT_EQ(storedImports(app).size(), test.imports) << "after a second start";
+        EXPECT_THAT(storedImports(app), testing::ElementsAreArray(test.imports)) << "after a second start";
     }
 }
 

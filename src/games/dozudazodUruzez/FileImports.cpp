@@ -6,6 +6,8 @@
 #include "nativeExtensions/myAD/MyAD.h"
 #include "platform/display/Stage.h"
 
+#include <QUrl>
+
 namespace dozu {
 namespace {
 
@@ -21,100 +23,100 @@ FileImports::FileImports(DozudazodUruzez& controller)
 {
     if (MyAD::extContext())
         m_contentLoader.emplace();
-    for (const HandedFiles::File& file : m_handedFiles.all())
-        finishUnlessStored(file);
-    m_invocations = AppShell::myStage().onInvoke([this](const QStringList& arguments) { puzzleImport(arguments); });
-    m_loading =
-        controller.puzzleProvider().listen(ProviderHandler::providersLoaded, [this] { writeProvisionalRows(); });
+    m_invocations = AppShell::myStage().onInvoke([this](const HandedFiles::File& file) { puzzleImport(file); });
 }
 
 FileImports::~FileImports()
 {
-    writeProvisionalRows();
+    // An orderly end says nothing of the file.
+    for (const auto& [id, tries] : m_earlierTries)
+        m_handedFiles.setTries(id, tries);
 }
 
-void FileImports::puzzleImport(const QStringList& arguments)
+void FileImports::puzzleImport(const HandedFiles::File& file)
 {
-    for (const QString& argument : arguments) {
-        if (!isAddress(argument))
-            continue;
-        const auto address = m_contentLoader ? m_contentLoader->getURI(argument) : std::nullopt;
-        if (!address) {
-            qWarning() << "Cannot import" << argument << "- the address leads to no file";
-            continue;
-        }
-        const HandedFiles::File file{m_controller.puzzleImporter().nextId(), *address};
-        m_handedFiles.add(file);
-        read(file);
+    if (!isAddress(file.address)) {
+        m_handedFiles.forget(file.id);
+        return;
     }
+    const auto address = m_contentLoader ? m_contentLoader->getURI(file.address) : std::nullopt;
+    if (!address) {
+        qWarning() << "Cannot import" << file.address << "- the address leads to no file";
+        m_handedFiles.forget(file.id);
+        return;
+    }
+    m_reads += m_controller.stores().askStoredPuzzle(
+        file.id, [this, file, address = *address](const auto& stored) { finish(file, address, stored); });
 }
 
-/// A puzzle that was stored before its file was forgotten is not stored again.
-void FileImports::finishUnlessStored(const HandedFiles::File& file)
+/// An earlier run may have ended at any step of the import: before its row, with the row of a puzzle whose language
+/// is still to be asked, or after the whole row, which is not stored again.
+void FileImports::finish(const HandedFiles::File& file, const QString& address,
+                         const std::shared_ptr<APuzzleObject>& storedPuzzle)
 {
-    m_reads += m_controller.stores().askIsPuzzleStored(file.id, [this, file](bool isStored) {
-        if (!isStored)
-            read(file);
-        else
-            m_handedFiles.forget(file.id);
-    });
-}
-
-/// On the worker, so that no file stops the app while it is read.
-void FileImports::read(const HandedFiles::File& file)
-{
-    const QString language = m_controller.puzzleHandler().myLanguage();
-    m_reads += m_controller.puzzleImporter().importFile(
-        file.address, language, file.id,
-        [this, file, language](const auto& puzzle) { takeInRead(file, language, puzzle); });
-}
-
-void FileImports::takeInRead(const HandedFiles::File& file, const QString& defaultLanguage,
-                             const std::shared_ptr<APuzzleObject>& puzzle)
-{
-    if (puzzle)
-        awaitLanguage(*puzzle, defaultLanguage);
+    if (!storedPuzzle)
+        read(file, address);
+    else if (storedPuzzle->language().isEmpty())
+        askLanguageAgain(storedPuzzle);
     else
         m_handedFiles.forget(file.id);
 }
 
-void FileImports::awaitLanguage(const APuzzleObject& puzzle, const QString& defaultLanguage)
+/// On the worker, so that no file stops the app while it is read.
+void FileImports::read(const HandedFiles::File& file, const QString& address)
 {
-    // Should the app end before the answer comes, the next start finds this row. Otherwise it is replaced. It is not
-    // written before the puzzle stores have queued their reads, which would take it in as a puzzle of its own.
-    const auto provisional = std::make_shared<APuzzleObject>();
-    provisional->init(puzzle.fields());
-    provisional->setLanguage(defaultLanguage);
-    const QString event = PuzzleImporter::languageEvent(puzzle.id());
-    if (m_haveStoresQueuedTheirReads)
-        write(m_controller.puzzleHandler(), provisional);
-    else
-        m_unwrittenProvisionals[event] = provisional;
+    if (file.tries >= mostTries) {
+        qWarning() << "Cannot import" << QUrl(address).toLocalFile() << "- the app ended while it was read at each of"
+                   << mostTries << "starts";
+        m_handedFiles.forget(file.id);
+        return;
+    }
+    // Before the read, which may end the app.
+    m_handedFiles.setTries(file.id, file.tries + 1);
+    m_earlierTries[file.id] = file.tries;
+    m_reads += m_controller.puzzleImporter().importFile(address, m_controller.puzzleHandler().myLanguage(), file.id,
+                                                        [this, id = file.id](const auto& puzzle) {
+                                                            m_earlierTries.erase(id);
+                                                            takeInRead(id, puzzle);
+                                                        });
+}
 
+void FileImports::takeInRead(double id, const std::shared_ptr<APuzzleObject>& puzzle)
+{
+    if (!puzzle) {
+        m_handedFiles.forget(id);
+        return;
+    }
+    // Should the app end before the answer comes, the next start finds this row and asks again, whether the file is
+    // still there or not. No store takes in a row without a language as a puzzle of its own.
+    const auto provisional = std::make_shared<APuzzleObject>();
+    provisional->init(puzzle->fields());
+    provisional->setLanguage({});
+    m_controller.puzzleHandler().insertPuzzleIntoDatabase(provisional);
+    awaitLanguage(id);
+}
+
+void FileImports::askLanguageAgain(const std::shared_ptr<APuzzleObject>& provisional)
+{
+    m_reads += m_controller.puzzleImporter().askLanguageAgain(provisional, m_controller.puzzleHandler().myLanguage());
+    awaitLanguage(provisional->id());
+}
+
+void FileImports::awaitLanguage(double id)
+{
+    const QString event = PuzzleImporter::languageEvent(id);
     m_awaitedEvents[event] =
         m_controller.puzzleImporter().listen(event, [this, event] { puzzelLangDeterminedAfterImport(event); });
 }
 
+/// The import is over once this row is stored.
 void FileImports::puzzelLangDeterminedAfterImport(const QString& event)
 {
     const auto puzzle = m_controller.puzzleImporter().puzzlesInQueue.extract(event).mapped();
     m_awaitedEvents.erase(event);
     m_controller.showImportDialog(puzzle);
-    m_unwrittenProvisionals.erase(event);
     PuzzleHandler& store = *m_controller.stores().puzzleHandlerOf(puzzle->language());
     store.addPuzzle({puzzle});
-    write(store, puzzle);
-}
-
-void FileImports::writeProvisionalRows()
-{
-    m_haveStoresQueuedTheirReads = true;
-    for (const auto& [event, provisional] : std::exchange(m_unwrittenProvisionals, {}))
-        write(m_controller.puzzleHandler(), provisional);
-}
-
-void FileImports::write(PuzzleHandler& store, const std::shared_ptr<APuzzleObject>& puzzle)
-{
     m_writes += store.insertPuzzleIntoDatabase(puzzle, [this, id = puzzle->id()](bool isStored) {
         if (isStored)
             m_handedFiles.forget(id);

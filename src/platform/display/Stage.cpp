@@ -46,9 +46,17 @@ DisplayObject* Stage::hitTest(QPointF point)
     return target ? target : this;
 }
 
-Subscription Stage::onInvoke(std::function<void(const QStringList&)> handler)
+Subscription Stage::onInvoke(std::function<void(const HandedFiles::File&)> handler)
 {
-    if (!m_heldInvocations.isEmpty())
+    if (!m_invoked.hasListeners()) {
+        // A file that could not be recorded is still held.
+        const std::vector<HandedFiles::File> recorded = m_handedFiles.all();
+        std::erase_if(m_heldInvocations, [&](const HandedFiles::File& held) {
+            return std::ranges::find(recorded, held.id, &HandedFiles::File::id) != recorded.end();
+        });
+        m_heldInvocations.insert(m_heldInvocations.begin(), recorded.begin(), recorded.end());
+    }
+    if (!m_heldInvocations.empty())
         m_pendingInvocations = EventLoop::post([this] { deliverInvocations(); });
     return m_invoked.listen(std::move(handler));
 }
@@ -63,7 +71,8 @@ void Stage::holdDevice(Orientation orientation)
 
 void Stage::invoke(const QStringList& arguments)
 {
-    m_heldInvocations.append(arguments);
+    for (const QString& argument : arguments)
+        m_heldInvocations.push_back(m_handedFiles.add(argument));
     if (!m_pendingInvocations.isActive())
         deliverInvocations();
 }
@@ -96,8 +105,11 @@ void Stage::followDevice()
 
 void Stage::deliverInvocations()
 {
-    while (!m_heldInvocations.isEmpty() && m_invoked.hasListeners())
-        m_invoked.raise(m_heldInvocations.takeFirst());
+    while (!m_heldInvocations.empty() && m_invoked.hasListeners()) {
+        const HandedFiles::File file = m_heldInvocations.front();
+        m_heldInvocations.pop_front();
+        m_invoked.raise(file);
+    }
 }
 
 } // namespace dozu

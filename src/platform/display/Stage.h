@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/device/HandedFiles.h"
 #include "platform/display/Sprite.h"
 
 #include <QRgb>
 #include <QSize>
 #include <QStringList>
+
+#include <deque>
 
 namespace dozu {
 
@@ -40,9 +43,10 @@ public:
     /// The stage itself takes the touches that nothing on it takes.
     DisplayObject* hitTest(QPointF point) override;
 
-    /// Each file opened with the app is an event of its own; those that came before the first listener are held
-    /// and delivered in a later turn.
-    Subscription onInvoke(std::function<void(const QStringList& arguments)> handler);
+    /// Each file opened with the app is an event of its own, in the order in which they came. A listener that comes
+    /// while none listens is handed, in a later turn, every file still recorded in `HandedFiles`, also those of
+    /// earlier runs: the app forgets a file there once it is done with it.
+    Subscription onInvoke(std::function<void(const HandedFiles::File& file)> handler);
 
     /// A turn raises these three in this order; the size changes after the first.
     Signal<Orientation> orientationChanging;
@@ -60,6 +64,7 @@ public:
     /// The user holds the device this way; the stage follows as far as the lock allows.
     void holdDevice(Orientation orientation);
     Orientation heldOrientation() const { return m_held; }
+    /// Records each argument as a handed file before anything else is done with it.
     void invoke(const QStringList& arguments);
 
     /// Whether anything visible has changed since the last call.
@@ -80,8 +85,9 @@ private:
     AspectRatio m_aspectRatio = AspectRatio::Any;
     QRgb m_color = 0xFFFFFF;
     bool m_changed = true;
-    Signal<const QStringList&> m_invoked;
-    QList<QStringList> m_heldInvocations;
+    Signal<const HandedFiles::File&> m_invoked;
+    HandedFiles m_handedFiles;
+    std::deque<HandedFiles::File> m_heldInvocations;
     Subscription m_pendingTurn;
     Subscription m_pendingInvocations;
 };

@@ -92,12 +92,13 @@ void leaveEventLoop()
 void playDevice(const HostedApp& app, const LaunchOptions& options, const AppFactory& makeApp, SingleInstance& instance)
 {
     const auto stage = std::make_shared<Stage>(options.screen);
+    // Before anything else, so that no ending from here on loses them.
+    stage->invoke(options.fileAddresses);
     const auto surface =
         makeOrExit(app.program + ": OpenGL is not available.", [&] { return std::make_unique<StageSurface>(*stage); });
     DeviceWindow window(*stage, *surface);
     window.setTitle(app.title);
     window.setIcon(iconOf(app.iconPicture));
-    window.openFiles(options.fileAddresses);
 
     std::optional<QString> fatalError;
     Subscriptions subscriptions;

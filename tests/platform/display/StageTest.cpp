@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace dozu {
 namespace {
 
@@ -56,20 +58,34 @@ TEST(Stage, FollowsTheDeviceAsFarAsTheLockAllows)
     }
 }
 
-TEST(Stage, HoldsInvocationsUntilSomebodyListensAndKeepsTheirOrder)
+TEST(Stage, HandsEachFileToTheAppInOrderAndAgainAtEachStartUntilItIsForgotten)
 {
     DeviceDriver device;
-    device.stage().invoke({"a"});
-    device.stage().invoke({"b"});
+    device.stage().invoke({"a", "b"});
     device.settle();
 
     QStringList heard;
-    const auto listening = device.stage().onInvoke([&](const QStringList& files) { heard += files.join('+'); });
+    std::vector<HandedFiles::File> files;
+    auto listening = device.stage().onInvoke([&](const HandedFiles::File& file) {
+        heard << file.address;
+        files.push_back(file);
+    });
     device.stage().invoke({"c"});
     EXPECT_TRUE(heard.isEmpty());
     device.settle();
     device.stage().invoke({"d"});
     EXPECT_THAT(heard, ElementsAre("a", "b", "c", "d"));
+    std::set<double> ids;
+    for (const HandedFiles::File& file : files)
+        ids.insert(file.id);
+    EXPECT_EQ(ids.size(), 4U) << "Files handed over in one millisecond share an id";
+
+    // The next start of the app.
+    listening = {};
+    HandedFiles().forget(files.at(1).id);
+    listening = device.stage().onInvoke([&](const HandedFiles::File& file) { heard << file.address; });
+    device.settle();
+    EXPECT_THAT(heard, ElementsAre("a", "b", "c", "d", "a", "c", "d"));
 }
 
 TEST(GpuLayer, MakesItsRootOnceAndReportsEveryContext)

@@ -124,14 +124,14 @@ TEST_F(DeviceWindowTest, AnInstantClickLastsAsLongAsAQuickFinger)
 
 TEST_F(DeviceWindowTest, EachDroppedFileIsAnInvokeEvent)
 {
-    std::vector<QStringList> invoked;
-    subscriptions += device.stage().onInvoke([&](const QStringList& arguments) { invoked.push_back(arguments); });
+    QStringList invoked;
+    subscriptions += device.stage().onInvoke([&](const HandedFiles::File& file) { invoked << file.address; });
     QMimeData dropped;
     dropped.setUrls({QUrl::fromLocalFile("/a b.puz"), QUrl("https://host/b.puz"), QUrl::fromLocalFile("/c.puz")});
 
     send(QDropEvent({}, Qt::CopyAction | Qt::MoveAction, &dropped, Qt::LeftButton, {}));
 
-    EXPECT_THAT(invoked, testing::ElementsAre(QStringList{"file:///a%20b.puz"}, QStringList{"file:///c.puz"}));
+    EXPECT_THAT(invoked, testing::ElementsAre("file:///a%20b.puz", "file:///c.puz"));
 }
 
 } // namespace

@@ -16,6 +16,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <ranges>
+#include <variant>
+
 namespace dozu {
 namespace {
 
@@ -32,16 +35,33 @@ QByteArray contentOf(const QString& path)
     return file.readAll();
 }
 
+constexpr qsizetype sampledClues = 3;
+
+/// The clues, each followed by a blank.
+QString languageSample(const QStringList& firstAcrossClues)
+{
+    if (firstAcrossClues.size() < sampledClues)
+        throw DecodeError("it has fewer than three across clues");
+    return firstAcrossClues.join(' ') + ' ';
+}
+
 QString languageSample(const ParsedPuzzle& puzzle)
 {
-    constexpr std::size_t sampledClues = 3;
-    const auto& across = puzzle.words(ParsedPuzzle::Direction::Across);
-    if (across.size() < sampledClues)
-        throw DecodeError("it has fewer than three across clues");
-    QString sample;
-    for (const ParsedPuzzle::Entry& entry : std::span(across).first(sampledClues))
-        sample += entry.clue + ' ';
-    return sample;
+    QStringList clues;
+    for (const ParsedPuzzle::Entry& entry :
+         puzzle.words(ParsedPuzzle::Direction::Across) | std::views::take(sampledClues))
+        clues << entry.clue;
+    return languageSample(clues);
+}
+
+/// The same as the file gave, as the puzzle XML holds each clue as it was read.
+QString languageSample(const PuzzleDocument& document)
+{
+    QStringList clues;
+    for (const CluePair& clue :
+         document.cluePairs | std::views::take(std::min<qsizetype>(sampledClues, document.wordsAcross.size())))
+        clues << clue.info;
+    return languageSample(clues);
 }
 
 QStringList thumbnailOf(const ParsedPuzzle& puzzle)
@@ -181,6 +201,29 @@ PuzzleImporter::Record PuzzleImporter::takeIn(const CheckedFile& file, const QSt
     puzzle->init(fieldsOf(file.puzzle, file.id, file.xml));
     getLanguage(puzzle, file.sample, defaultLanguage);
     return puzzle;
+}
+
+Subscription PuzzleImporter::askLanguageAgain(const Record& puzzle, const QString& defaultLanguage)
+{
+    using Sample = std::variant<QString, DecodeError>;
+    return m_reader.run<Sample>(
+        [xml = puzzle->xml()]() -> Sample {
+            try {
+                return languageSample(decodeXML(xml));
+            } catch (const DecodeError& error) {
+                return error;
+            }
+        },
+        [this, puzzle, defaultLanguage](const Sample& sample) {
+            if (const QString* text = std::get_if<QString>(&sample)) {
+                getLanguage(puzzle, *text, defaultLanguage);
+                return;
+            }
+            qWarning() << "The language of" << puzzle->title() << "is taken to be" << defaultLanguage
+                       << "as its stored puzzle gives nothing to ask with:" << std::get<DecodeError>(sample).what();
+            puzzlesInQueue[languageEvent(puzzle->id())] = puzzle;
+            announce(puzzle->id(), defaultLanguage);
+        });
 }
 
 double PuzzleImporter::nextId()

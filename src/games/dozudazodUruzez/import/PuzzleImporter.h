@@ -30,6 +30,11 @@ public:
     Subscription importFile(const QString& address, const QString& defaultLanguage, double id,
                             std::function<void(Record)> onDone);
 
+    /// Asks once more for the language of a puzzle whose file was read in an earlier run, with the sample that the
+    /// reading took, found in its puzzle XML on the worker thread. Ends with its `languageEvent` as `importFile` does;
+    /// with the default language when the XML gives no sample.
+    Subscription askLanguageAgain(const Record& puzzle, const QString& defaultLanguage);
+
     /// The id of the next puzzle: minus the time, and one further down for each import within the same millisecond.
     double nextId();
 

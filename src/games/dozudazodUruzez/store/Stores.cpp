@@ -1,5 +1,10 @@
 #include "games/dozudazodUruzez/store/Stores.h"
 
+#include "platform/codec/DecodeError.h"
+#include "platform/codec/Escape.h"
+
+#include <QDebug>
+
 namespace dozu {
 
 Stores::Stores(SqlConnection& connection, StoreDelegate& delegate, StoreBackend& backend)
@@ -30,12 +35,22 @@ void Stores::setPuzzleLanguage(const QString& language)
         m_puzzleHandler = handler;
 }
 
-Subscription Stores::askIsPuzzleStored(double id, std::function<void(bool isStored)> onAnswer)
+Subscription Stores::askStoredPuzzle(double id, std::function<void(std::shared_ptr<APuzzleObject>)> onAnswer)
 {
-    return m_connection.execute(m_schema.puzzles.countRow(id), [onAnswer =
-                                                                    std::move(onAnswer)](const SqlResult& result) {
-        onAnswer(!result.error && result.rows.size() == 1 && result.rows.front().front() != SqlValue(std::int64_t{0}));
-    });
+    return m_connection.execute(
+        m_schema.puzzles.selectRow(id), [this, id, onAnswer = std::move(onAnswer)](const SqlResult& result) {
+            std::shared_ptr<APuzzleObject> puzzle;
+            try {
+                if (!result.error && !result.rows.empty()) {
+                    puzzle = std::make_shared<APuzzleObject>();
+                    puzzle->init(m_schema.puzzles.read(result.rows.front()));
+                }
+            } catch (const DecodeError& error) {
+                qWarning() << "The stored row of puzzle" << numberText(id) << "cannot be read:" << error.what();
+                puzzle = nullptr;
+            }
+            onAnswer(puzzle);
+        });
 }
 
 } // namespace dozu

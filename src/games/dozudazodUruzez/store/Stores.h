@@ -36,9 +36,9 @@ public:
     PuzzleHandler& puzzleHandler() { return *m_puzzleHandler; }
     void setPuzzleLanguage(const QString& language);
 
-    /// Tells whether the puzzle table holds a row of the id, in any language; false when it cannot be read. The
-    /// answer takes in every row that was written before the call.
-    Subscription askIsPuzzleStored(double id, std::function<void(bool isStored)> onAnswer);
+    /// Gives the stored puzzle of the id, of any language or none, as a record of its own that no store holds; null
+    /// when there is no such row or it cannot be read. The answer takes in every row that was written before the call.
+    Subscription askStoredPuzzle(double id, std::function<void(std::shared_ptr<APuzzleObject> puzzle)> onAnswer);
 
     /// The switches of the keyword grouping, which all languages share.
     KeywordSwitches& keywordSwitches() { return m_keywordSwitches; }

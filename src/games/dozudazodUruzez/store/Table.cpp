@@ -34,12 +34,6 @@ SqlStatement Table::selectRow(double key) const
     return selectWhere(keyColumn(), stored::write(key));
 }
 
-SqlStatement Table::countRow(double key) const
-{
-    return {QString("SELECT count(*) FROM %1 WHERE %2 = :key").arg(m_name, keyColumn()),
-            {{":key", stored::write(key)}}};
-}
-
 SqlStatement Table::write(SqlResult::Row row) const
 {
     const QStringList parameters = columnNames(":");

@@ -21,8 +21,6 @@ public:
     SqlStatement select() const;
     SqlStatement selectWhere(const QString& column, SqlValue value) const;
     SqlStatement selectRow(double key) const;
-    /// One row with one column: the number of rows with the key, 0 or 1.
-    SqlStatement countRow(double key) const;
     /// Inserts the row or replaces the one with its key, in one step.
     SqlStatement write(SqlResult::Row row) const;
     /// The parameters of `assignments` are named as their columns, without a colon.

@@ -1,4 +1,6 @@
-#include "games/dozudazodUruzez/HandedFiles.h"
+#include "platform/device/HandedFiles.h"
+
+#include "platform/time/Clock.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -10,6 +12,8 @@ namespace {
 const QString stateEntry = "state";
 const QString idKey = "id";
 const QString addressKey = "address";
+/// Records of earlier versions have none, and count as never tried.
+const QString triesKey = "tries";
 
 QJsonArray entriesIn(const KeyValueStore& store)
 {
@@ -30,17 +34,35 @@ std::vector<HandedFiles::File> HandedFiles::all() const
         const QJsonValue id = entry[idKey];
         const QJsonValue address = entry[addressKey];
         if (id.isDouble() && address.isString())
-            files.push_back({id.toDouble(), address.toString()});
+            files.push_back({id.toDouble(), address.toString(), entry[triesKey].toInt()});
         else
             qWarning() << "A handed file is recorded without its id or address, and is left out:" << entry;
     }
     return files;
 }
 
-void HandedFiles::add(const File& file)
+HandedFiles::File HandedFiles::add(const QString& address)
 {
     QJsonArray entries = entriesIn(m_store);
+    m_lastId = std::min(-Clock::now(), m_lastId - 1);
+    for (const QJsonValue& entry : entries)
+        m_lastId = std::min(m_lastId, entry[idKey].toDouble() - 1);
+    const File file{m_lastId, address};
     entries.append(QJsonObject{{idKey, file.id}, {addressKey, file.address}});
+    m_store.setValue(stateEntry, entries);
+    return file;
+}
+
+void HandedFiles::setTries(double id, int tries)
+{
+    QJsonArray entries = entriesIn(m_store);
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+        QJsonObject entry = entries[index].toObject();
+        if (entry[idKey].toDouble() == id) {
+            entry[triesKey] = tries;
+            entries[index] = entry;
+        }
+    }
     m_store.setValue(stateEntry, entries);
 }
 

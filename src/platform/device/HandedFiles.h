@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/device/KeyValueStore.h"
+
+#include <vector>
+
+namespace dozu {
+
+/// The files handed to the app that it has not finished with, in the order in which they came. Each is written to the
+/// key-value store "handedfiles" as it comes, before anything else is done with it, so that whatever ends the app,
+/// the next start is handed it again.
+class HandedFiles {
+public:
+    struct File {
+        /// Its own among the handed files, and what the app makes of it may take it: minus the time at which it came,
+        /// in milliseconds, and one further down for each that came in the same millisecond.
+        double id = 0;
+        QString address;
+        /// How many starts of the app began to read it and ended before it was read.
+        int tries = 0;
+    };
+
+    HandedFiles();
+
+    std::vector<File> all() const;
+    File add(const QString& address);
+    void setTries(double id, int tries);
+    void forget(double id);
+
+private:
+    KeyValueStore m_store;
+    double m_lastId = 0;
+};
+
+} // namespace dozu
