@@ -125,7 +125,9 @@ class OwnDisplay {
 public:
     OwnDisplay()
     {
-        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"});
+        // Without "-noreset" the server starts over whenever its last client leaves, and refuses a program that comes
+        // meanwhile.
+        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp", "-noreset"});
         m_server.waitForReadyRead(ChildProgram::patience);
         m_name = ":" + m_server.readLine().trimmed().toStdString();
     }
@@ -331,21 +333,21 @@ TEST(Program, FinishesAHandedFileAtTheNextStartWhateverEndsItWhileTheFileIsRead)
 TEST(Program, FinishesAFileHandedOverDuringTheIntroAtTheNextStartWhateverEndsIt)
 {
     const QString file = sample::fixturePath("farm.jpz");
+    OwnDisplay display;
+    const ChildProgram::Variables onDisplay{{"DISPLAY", display.name()}};
     for (const bool isHandedByASecondLaunch : {false, true}) {
         for (const Ending& ending : endingsOfTheApp()) {
             SCOPED_TRACE(ending.name);
             SCOPED_TRACE(isHandedByASecondLaunch ? "handed by a second launch" : "on the command line");
             const QTemporaryDir data;
             const dev::DevBackend backend;
-            OwnDisplay display;
             const QStringList options{"--backend", backend.url().toString(), "--data-dir", data.path()};
-            const ChildProgram::Variables onDisplay{{"DISPLAY", display.name()}};
             ChildProgram app(program, isHandedByASecondLaunch ? options : options + QStringList{file}, onDisplay);
             const auto isShown = [&] {
                 return doToWindowsOf(
                            app.processId(), [](xcb_connection_t*, xcb_window_t) {}, display.name()) == 1;
             };
-            ASSERT_TRUE(comesTrue(isShown));
+            ASSERT_TRUE(comesTrue(isShown)) << app.readAllStandardError().toStdString();
             if (isHandedByASecondLaunch)
                 ASSERT_EQ(ChildProgram(program, options + QStringList{file}, onDisplay).waitForExit(), 0);
             ASSERT_FALSE(QFile::exists(data.filePath("myDB.db"))) << "The intro is over before the end comes";
