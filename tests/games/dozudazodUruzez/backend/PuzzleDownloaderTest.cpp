@@ -708,7 +708,7 @@ TEST_F(ReplyWithoutALengthTest, ABodyCutBeforeItsCountFailsAndOffersTheRetryWhil
     EXPECT_EQ(storedContent(), QStringList());
 }
 
-TEST_F(ReplyWithoutALengthTest, AScoreTableOrCommentListCutBeforeItsCountFailsAndKeepsTheLastOne)
+TEST_F(ReplyWithoutALengthTest, AScoreTableOrCommentListCutShortFailsAndKeepsTheLastOne)
 {
     const auto played = sample::puzzle(sample::puzzleFields(301));
     const QString tableId = BackendHandler::scoreTableId(301, false);
@@ -727,17 +727,36 @@ TEST_F(ReplyWithoutALengthTest, AScoreTableOrCommentListCutBeforeItsCountFailsAn
     const std::vector<PuzzleComment> comments = client.commentsOf(301);
     ASSERT_FALSE(rows.empty() || comments.empty());
 
-    // Each of the three replies ends after the "&" before the count, inside its key, or right after the key.
-    for (const qsizetype into : {1, 3, 5}) {
+    // Each of the three replies ends after the "&" before the count, inside its key, right after the key, after
+    // the count, with the "&" after it, in the first entry, or inside the last value, a byte shorter every other
+    // time, so that the doubt outlasts the replies asked for again.
+    const auto after = [](const char* key, qsizetype into) {
+        return [key, into](const QByteArray& body, int) { return body.indexOf(key) + into; };
+    };
+    const auto past = [](const char* key, qsizetype ampersands) {
+        return [key, ampersands](const QByteArray& body, int) {
+            return body.indexOf('&', body.indexOf(key) + 1) + ampersands;
+        };
+    };
+    const std::vector<std::pair<const char*, std::function<qsizetype(const QByteArray&, int)>>> cuts{
+        {"&", after("&cant", 1)},
+        {"&ca", after("&cant", 3)},
+        {"&cant", after("&cant", 5)},
+        {"&cant=N", past("&cant", 0)},
+        {"&cant=N&", past("&cant", 1)},
+        {"&name0=...&", past("&name0", 1)},
+        {"inside the last value", [](const QByteArray& body, int reply) { return body.size() - 1 - reply % 2; }},
+    };
+    for (const auto& [cut, length] : cuts) {
         for (const char* path : {endpoint::readScores, endpoint::readComments}) {
             for (int reply = 0; reply < 3; ++reply)
-                relay.spoil(path, [into](const QByteArray& body) { return body.left(body.indexOf("&cant") + into); });
+                relay.spoil(path, [&length, reply](const QByteArray& body) { return body.left(length(body, reply)); });
         }
         client.loadHighscore(*played, false);
         client.loadComments(*played);
-        EXPECT_EQ(settle(), QStringList(BackendEvent::scoreError)) << into;
-        EXPECT_EQ(client.scoreUpdated.at(tableId).rows, rows) << into;
-        EXPECT_EQ(client.commentsOf(301), comments) << into;
+        EXPECT_EQ(settle(), QStringList(BackendEvent::scoreError)) << cut;
+        EXPECT_EQ(client.scoreUpdated.at(tableId).rows, rows) << cut;
+        EXPECT_EQ(client.commentsOf(301), comments) << cut;
     }
 }
 

@@ -45,34 +45,74 @@ std::optional<double> readTime(const FormReply& form, const QString& key)
     return within(form.number(key), 0, latestTime);
 }
 
-/// The count that the reply announces, cut off at the first entry whose key is missing, and after `most` entries.
-int boundedCount(const FormReply& form, const char* countKey, const QString& keyPattern, int most = largestInteger)
+/// A list of entries of a reply, numbered from 0, each of which has the key `idKey` with its number.
+struct List {
+    const char* kind; ///< An entry, as the log names it.
+    QString idKey;
+    /// The key that announces how many entries there are; a list without one holds those that came.
+    const char* countKey = nullptr;
+    int most = largestInteger; ///< Entries after these are left out.
+    /// Whether the list takes the place of the one shown, as a high-score table does, rather than bringing entries
+    /// each of which is taken on its own, and stays due when it is held back, such as the catalogue's ids.
+    bool replacesTheShownList = false;
+};
+
+enum class Outcome { taken, heldBack, refused };
+
+/// Reads entry `index` with `read`. The entry that holds the reply's doubtful pair is held back, neither read nor
+/// refused, so that it stays due; so is one in which a reply that may be cut ends, if `read` refuses it. Any other
+/// that `read` refuses is logged.
+Outcome readEntry(const FormReply& form, const char* kind, int index, const std::function<void()>& read)
 {
-    const int announced = clampedInteger(form.number(countKey).value_or(0), 0, largestInteger);
+    if (form.holdsDoubt(index))
+        return Outcome::heldBack;
+    try {
+        read();
+        return Outcome::taken;
+    } catch (const DecodeError& error) {
+        if (form.endsIn(index))
+            return Outcome::heldBack;
+        qWarning() << "The reply's" << kind << index << "was skipped:" << error.what();
+        return Outcome::refused;
+    }
+}
+
+/// Reads each entry of `list` with `read`, and gives what became of each: the one path of every entry of every list.
+///
+/// A list that announces more entries than it holds was cut off: a reply without a length was cut where it ends,
+/// and fails as `CutReply`; a whole one shows what it holds where it `replacesTheShownList`, and is otherwise none of
+/// the backend's, since taking in part of such a list, as of a catalogue, would lose the rest for good. An entry held
+/// back (see `readEntry`) stays due where each is taken on its own; the list that replaces the one shown would show
+/// less than the backend holds, and nothing asks for the entry again, so the reply fails as cut.
+std::vector<Outcome> readList(const FormReply& form, const List& list, const std::function<void(int index)>& read)
+{
+    const int announced =
+        list.countKey ? clampedInteger(form.number(list.countKey).value_or(0), 0, largestInteger) : largestInteger;
     int count = 0;
-    while (count < announced && form.has(keyPattern.arg(count))) {
-        if (count == most) {
-            qWarning() << "The reply's entries after the first" << most << "were left out";
+    while (count < announced && form.has(list.idKey.arg(count))) {
+        if (count == list.most) {
+            qWarning() << "The reply's entries after the first" << list.most << "were left out";
             break;
         }
         ++count;
     }
-    return count;
-}
-
-/// For a reply whose entries are all needed, such as a catalogue: one that holds fewer than it announces was cut off
-/// and counts as failed, since taking in part of it would lose the rest for good.
-int wholeCount(const FormReply& form, const char* countKey, const QString& keyPattern, int most = largestInteger)
-{
-    const int announced = clampedInteger(form.number(countKey).value_or(0), 0, largestInteger);
-    const int count = boundedCount(form, countKey, keyPattern, most);
-    if (count >= std::min(announced, most))
-        return count;
-    const QString reason = QString("it ends after %1 of the %2 entries it announces").arg(count).arg(announced);
-    // Without a length to tell, a list that ends short of its count was cut where it ends.
-    if (form.mayBeCut())
-        throw CutReply(reason);
-    throw ForeignReply(reason);
+    if (list.countKey && count < std::min(announced, list.most)) {
+        const QString reason = QString("it ends after %1 of the %2 entries it announces").arg(count).arg(announced);
+        if (form.mayBeCut())
+            throw CutReply(reason);
+        if (!list.replacesTheShownList)
+            throw ForeignReply(reason);
+    }
+    std::vector<Outcome> outcomes;
+    for (int index = 0; index < count; ++index) {
+        outcomes.push_back(readEntry(form, list.kind, index, [&] { read(index); }));
+        if (outcomes.back() != Outcome::heldBack)
+            continue;
+        if (list.replacesTheShownList)
+            throw CutReply(QString("it may have been cut in its %1 %2").arg(list.kind).arg(index));
+        qWarning() << "The reply may have been cut in its" << list.kind << index << "so it is asked for again";
+    }
+    return outcomes;
 }
 
 QString requiredText(const FormReply& form, const QString& key)
@@ -88,30 +128,6 @@ T required(const std::optional<T>& value, const char* what)
     if (!value)
         throw DecodeError(QString("it has no valid ") + what);
     return *value;
-}
-
-enum class Outcome { taken, heldBack, refused };
-
-/// Reads entry `index` with `read`: the one path of every entry of every reply. The entry that holds the reply's
-/// doubtful pair is left out, neither read nor refused, so that it stays due; so is one in which a reply that may be
-/// cut ends, if `read` refuses it. Any other that `read` refuses is logged.
-Outcome readEntry(const FormReply& form, const char* kind, int index, const std::function<void()>& read)
-{
-    const auto holdBack = [&] {
-        qWarning() << "The reply may have been cut in its" << kind << index << "so it is asked for again";
-        return Outcome::heldBack;
-    };
-    if (form.holdsDoubt(index))
-        return holdBack();
-    try {
-        read();
-        return Outcome::taken;
-    } catch (const DecodeError& error) {
-        if (form.endsIn(index))
-            return holdBack();
-        qWarning() << "The reply's" << kind << index << "was skipped:" << error.what();
-        return Outcome::refused;
-    }
 }
 
 ProviderStatistics readProviderStatistics(const FormReply& entry)
@@ -162,9 +178,8 @@ std::vector<Entry> decodeProviderEntries(const FormReply& form, Entry (*read)(co
                                          int most = largestInteger)
 {
     std::vector<Entry> entries;
-    const int count = wholeCount(form, "providersFoundNo", "provider%1id", most);
-    for (int index = 0; index < count; ++index)
-        readEntry(form, "constructor", index, [&] { entries.push_back(read(form.entry("provider", index))); });
+    readList(form, {.kind = "constructor", .idKey = "provider%1id", .countKey = "providersFoundNo", .most = most},
+             [&](int index) { entries.push_back(read(form.entry("provider", index))); });
     return entries;
 }
 
@@ -308,14 +323,14 @@ void requireKey(const FormReply& form, const char* key)
 
 Catalogue decodeCatalogue(const FormReply& form)
 {
-    const QString idKey = "p%1uzzle";
+    const List list{.kind = "puzzle", .idKey = "p%1uzzle", .countKey = "puzzlesFoundNo"};
     Catalogue catalogue{.language = form.unescaped("language")};
-    const int count = wholeCount(form, "puzzlesFoundNo", idKey);
-    for (int index = 0; index < count; ++index) {
-        const auto read = [&] { catalogue.ids.push_back(required(readId(form, idKey.arg(index)), "id")); };
-        if (readEntry(form, "puzzle", index, read) == Outcome::heldBack) {
+    const std::vector<Outcome> outcomes = readList(
+        form, list, [&](int index) { catalogue.ids.push_back(required(readId(form, list.idKey.arg(index)), "id")); });
+    for (int index = 0; index < std::ssize(outcomes); ++index) {
+        if (outcomes[index] == Outcome::heldBack) {
             catalogue.isCut = true;
-            catalogue.doubtfulId = idOf(form.textInDoubt(idKey.arg(index)));
+            catalogue.doubtfulId = idOf(form.textInDoubt(list.idKey.arg(index)));
         }
     }
     return catalogue;
@@ -336,9 +351,11 @@ std::vector<ProviderStatistics> decodeProviderStatistics(const FormReply& form)
 Puzzles decodePuzzles(const FormReply& form)
 {
     Puzzles puzzles{.language = form.unescaped("language")};
-    for (int index = 0; form.entry("puzzle", index).has("id"); ++index) {
-        const auto read = [&] { puzzles.entries.push_back(readPuzzleEntry(form, index, puzzles.language)); };
-        if (readEntry(form, "puzzle", index, read) != Outcome::refused)
+    const std::vector<Outcome> outcomes = readList(form, {.kind = "puzzle", .idKey = "puzzle%1id"}, [&](int index) {
+        puzzles.entries.push_back(readPuzzleEntry(form, index, puzzles.language));
+    });
+    for (int index = 0; index < std::ssize(outcomes); ++index) {
+        if (outcomes[index] != Outcome::refused)
             continue;
         const FormReply refused = form.entry("puzzle", index);
         if (const auto id = readId(refused, "id"))
@@ -352,9 +369,8 @@ Puzzles decodePuzzles(const FormReply& form)
 PuzzleUpdates decodePuzzleStatistics(const FormReply& form)
 {
     PuzzleUpdates updates{.language = form.unescaped("language")};
-    for (int index = 0; form.entry("puzzle", index).has("id"); ++index)
-        readEntry(form, "puzzle", index,
-                  [&] { updates.entries.push_back(readPuzzleStatistics(form.entry("puzzle", index))); });
+    readList(form, {.kind = "puzzle", .idKey = "puzzle%1id"},
+             [&](int index) { updates.entries.push_back(readPuzzleStatistics(form.entry("puzzle", index))); });
     return updates;
 }
 
@@ -366,33 +382,33 @@ Scores decodeScores(const FormReply& form)
     if (table.position >= 0)
         table.ownRow = readScoreRow(form, {"myName", "myScore", "myTime", "myTimestampy"});
 
-    const int count = boundedCount(form, "cant", "name%1");
-    for (int index = 0; index < count; ++index) {
-        const QString n = QString::number(index);
-        readEntry(form, "score", index, [&] {
-            table.rows.push_back(readScoreRow(form, {"name" + n, "score" + n, "time" + n, "timestampy" + n}));
-        });
-    }
+    readList(form, {.kind = "score", .idKey = "name%1", .countKey = "cant", .replacesTheShownList = true},
+             [&](int index) {
+                 const QString n = QString::number(index);
+                 table.rows.push_back(readScoreRow(form, {"name" + n, "score" + n, "time" + n, "timestampy" + n}));
+             });
     return scores;
 }
 
 Comments decodeComments(const FormReply& form)
 {
     Comments list{.puzzleId = requiredText(form, "puzzleId")};
-    const int count = boundedCount(form, "cant", "comment%1", endpoint::entryLimit::comments);
-    for (int index = 0; index < count; ++index) {
+    const List comments{.kind = "comment",
+                        .idKey = "comment%1",
+                        .countKey = "cant",
+                        .most = endpoint::entryLimit::comments,
+                        .replacesTheShownList = true};
+    readList(form, comments, [&](int index) {
         const QString n = QString::number(index);
         const auto shown = [&](const char* key) {
             return form.unescaped(key + n).left(endpoint::entryLimit::commentTextLength);
         };
-        readEntry(form, "comment", index, [&] {
-            list.comments.push_back({.name = QString::number(index + 1) + ". " + shown("name"),
-                                     .text = shown("comment"),
-                                     .time = readTime(form, "time" + n).value_or(0),
-                                     .location = shown("location"),
-                                     .answer = shown("answer")});
-        });
-    }
+        list.comments.push_back({.name = QString::number(index + 1) + ". " + shown("name"),
+                                 .text = shown("comment"),
+                                 .time = readTime(form, "time" + n).value_or(0),
+                                 .location = shown("location"),
+                                 .answer = shown("answer")});
+    });
     return list;
 }
 

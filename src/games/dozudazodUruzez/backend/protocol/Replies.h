@@ -74,8 +74,10 @@ struct Comments {
     std::vector<PuzzleComment> comments;
 };
 
-/// The decoders read each entry of a reply, whatever its kind, through one path that leaves out the entry that
-/// holds the reply's doubtful pair (see `FormReply`), so that it stays due and is asked for again.
+/// The decoders read each list of a reply, whatever its kind, through one path. A list that may have been cut short
+/// of its count throws `CutReply`. The entry that holds the reply's doubtful pair (see `FormReply`) is left out, so
+/// that it stays due and is asked for again; but where the list takes the place of the one shown, as the high-score
+/// table and the comments do, it would show less than it should, so the reply throws `CutReply`.
 
 /// Throws `ForeignReply` unless the body is a form of the backend's, each of whose keys is a name. A whole reply of
 /// the backend's that lacks `key`, which every reply of its kind has, is logged; it yields no entries. So does an
@@ -94,8 +96,7 @@ auto requiringKey(const char* key, Decode decode)
     };
 }
 
-/// These three throw `ForeignReply` for a reply with fewer entries than it announces, which was cut off: `CutReply`
-/// when it came without a length.
+/// These three throw `ForeignReply` for a whole reply with fewer entries than it announces, which was cut off.
 Catalogue decodeCatalogue(const FormReply& form);
 std::vector<ProviderFields> decodeProviders(const FormReply& form);
 std::vector<ProviderStatistics> decodeProviderStatistics(const FormReply& form);
@@ -104,7 +105,8 @@ std::vector<ProviderStatistics> decodeProviderStatistics(const FormReply& form);
 Puzzles decodePuzzles(const FormReply& form);
 PuzzleUpdates decodePuzzleStatistics(const FormReply& form);
 
-/// These two also throw when the reply does not say what it belongs to.
+/// These two also throw when the reply does not say what it belongs to. A whole reply with fewer entries than it
+/// announces gives those it holds.
 Scores decodeScores(const FormReply& form);
 Comments decodeComments(const FormReply& form);
 

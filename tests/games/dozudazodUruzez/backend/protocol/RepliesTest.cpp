@@ -148,6 +148,9 @@ struct ReplyKind {
     const char* name;
     QByteArray body;
     std::function<QStringList(const FormReply&)> taken;
+    /// Whether what it brings takes the place of the list shown, as a high-score table does, rather than of the
+    /// stored entries that it names.
+    bool replacesTheShownList = false;
 };
 
 std::vector<ReplyKind> replyKinds()
@@ -212,17 +215,19 @@ std::vector<ReplyKind> replyKinds()
         {"scores", scores,
          [&](const FormReply& form) {
              QStringList rows;
-             for (const ScoreRow& row : reply::decodeScores(form).table.rows)
+             for (const ScoreRow& row : reply::requiringKey("cant", reply::decodeScores)(form).table.rows)
                  rows << row.name + number(row.score) + number(row.faults) + number(row.timestamp);
              return rows;
-         }},
+         },
+         true},
         {"comments", comments,
          [&](const FormReply& form) {
              QStringList texts;
-             for (const PuzzleComment& comment : reply::decodeComments(form).comments)
+             for (const PuzzleComment& comment : reply::requiringKey("cant", reply::decodeComments)(form).comments)
                  texts << comment.text + number(comment.time);
              return texts;
-         }},
+         },
+         true},
     };
 }
 
@@ -234,15 +239,33 @@ TEST(Replies, AReplyCutAnywhereWithoutALengthGivesOnlyEntriesThatTheWholeOneGive
         for (qsizetype length = 0; length <= kind.body.size(); ++length) {
             const QByteArray cut = kind.body.left(length);
             try {
-                for (const QString& entry : kind.taken(FormReply(cut, {.mayBeCut = true})))
+                const QStringList taken = kind.taken(FormReply(cut, {.mayBeCut = true}));
+                for (const QString& entry : taken)
                     EXPECT_TRUE(whole.contains(entry))
                         << kind.name << " took " << entry.toStdString() << " from " << cut.right(40).constData();
+                // A list shown in place of the last one shows all of it or fails.
+                if (kind.replacesTheShownList)
+                    EXPECT_EQ(taken, whole) << kind.name << " from " << cut.right(40).constData();
+            } catch (const DecodeError&) {
+            }
+            // Nor does it show fewer entries when two replies were cut at the same byte after its count.
+            if (!kind.replacesTheShownList || !cut.contains("cant=2&"))
+                continue;
+            try {
+                const QByteArray lastPair = cut.mid(cut.lastIndexOf('&') + 1);
+                EXPECT_EQ(kind.taken(FormReply(cut, {.mayBeCut = true, .earlierDoubt = lastPair})).size(), whole.size())
+                    << kind.name << " twice from " << cut.right(40).constData();
             } catch (const DecodeError&) {
             }
         }
-        // Without a length even a whole reply leaves out its last entry, unless an earlier one ended the same.
+        // Without a length even a whole reply leaves out its last entry, or has the list fail where it takes the
+        // place of the one shown, unless an earlier one ended the same.
         const QByteArray lastPair = kind.body.mid(kind.body.lastIndexOf('&') + 1);
-        EXPECT_EQ(kind.taken(FormReply(kind.body, {.mayBeCut = true})), whole.mid(0, whole.size() - 1)) << kind.name;
+        const FormReply inDoubt(kind.body, {.mayBeCut = true});
+        if (kind.replacesTheShownList)
+            EXPECT_THROW(kind.taken(inDoubt), CutReply) << kind.name;
+        else
+            EXPECT_EQ(kind.taken(inDoubt), whole.mid(0, whole.size() - 1)) << kind.name;
         EXPECT_EQ(kind.taken(FormReply(kind.body, {.mayBeCut = true, .earlierDoubt = lastPair})), whole) << kind.name;
     }
 }
