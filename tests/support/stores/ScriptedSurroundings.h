@@ -25,6 +25,7 @@ public:
         m_images[providerId] = std::move(bytes);
         m_imageLoaded.raise();
     }
+    void failAuthorImage(double providerId) { m_imageFailed.raise(providerId); }
 
     void resortPuzzleList() override { calls << "resortPuzzleList"; }
     void rebindPuzzleList() override { calls << "rebindPuzzleList"; }
@@ -54,6 +55,10 @@ public:
     {
         return m_imageLoaded.listen(std::move(handler));
     }
+    Subscription onAuthorImageFailed(std::function<void(double providerId)> handler) override
+    {
+        return m_imageFailed.listen(std::move(handler));
+    }
     std::optional<QByteArray> getAuthorImage(double providerId) override
     {
         const auto entry = m_images.extract(providerId);
@@ -63,6 +68,7 @@ public:
 private:
     std::map<double, QByteArray> m_images;
     Signal<> m_imageLoaded;
+    Signal<double> m_imageFailed;
 };
 
 } // namespace dozu

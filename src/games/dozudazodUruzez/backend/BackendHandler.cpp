@@ -216,12 +216,19 @@ void BackendHandler::loadAuthorImage(const QString& pictureId, double providerId
         m_arrivedImages.emplace(providerId, bytes);
         dispatchEvent(BackendEvent::authorImageLoaded);
     };
-    m_connection.send(BackendRequest(endpoint::authorImage).add("authorID", pictureId), {.onReply = loadedAuthorImage});
+    const auto loaderErrorImage = [this, providerId] { m_imageFailed.raise(providerId); };
+    m_connection.send(BackendRequest(endpoint::authorImage).add("authorID", pictureId),
+                      {.onReply = loadedAuthorImage, .onFailure = loaderErrorImage, .onBadReply = loaderErrorImage});
 }
 
 Subscription BackendHandler::onAuthorImageLoaded(std::function<void()> handler)
 {
     return listen(BackendEvent::authorImageLoaded, std::move(handler));
+}
+
+Subscription BackendHandler::onAuthorImageFailed(std::function<void(double providerId)> handler)
+{
+    return m_imageFailed.listen(std::move(handler));
 }
 
 std::optional<QByteArray> BackendHandler::getAuthorImage(double providerId)

@@ -8,6 +8,7 @@
 #include "games/dozudazodUruzez/backend/protocol/Replies.h"
 #include "games/dozudazodUruzez/store/StoreBackend.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/events/Signal.h"
 
 #include <map>
 
@@ -55,6 +56,7 @@ public:
 
     void loadAuthorImage(const QString& pictureId, double providerId) override;
     Subscription onAuthorImageLoaded(std::function<void()> handler) override;
+    Subscription onAuthorImageFailed(std::function<void(double providerId)> handler) override;
 
     /// Hands over a picture that has arrived for this constructor, once.
     std::optional<QByteArray> getAuthorImage(double providerId) override;
@@ -92,6 +94,7 @@ private:
     Stores* m_stores = nullptr;
     std::unique_ptr<PuzzleDownloader> m_downloader;
     std::multimap<double, QByteArray> m_arrivedImages;
+    Signal<double> m_imageFailed;
 };
 
 } // namespace dozu

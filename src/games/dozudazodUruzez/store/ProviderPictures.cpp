@@ -6,6 +6,8 @@
 #include "platform/codec/Escape.h"
 #include "platform/codec/ImageDecoder.h"
 
+#include <algorithm>
+
 namespace dozu {
 namespace {
 
@@ -34,9 +36,16 @@ ProviderPictures::ProviderPictures(Stores& stores)
 
 void ProviderPictures::load(const std::shared_ptr<PuzzleProvider>& provider)
 {
-    if (provider->hasPackagedPicture())
+    if (provider->hasPackagedPicture()) {
         show(*provider, avatar(provider->pictureId()));
-    else if (!std::isnan(provider->pictureId()))
+        return;
+    }
+    if (std::isnan(provider->pictureId()) || m_noPicture.contains({provider->id(), provider->pictureId()}))
+        return;
+    const auto [seeking, isFirst] = m_seeking.try_emplace(provider->id());
+    if (std::ranges::find(seeking->second.askers, provider) == seeking->second.askers.end())
+        seeking->second.askers.push_back(provider);
+    if (isFirst)
         readStored(provider);
 }
 
@@ -51,18 +60,14 @@ const QImage& ProviderPictures::avatar(double pictureId)
 
 void ProviderPictures::readStored(const std::shared_ptr<PuzzleProvider>& provider)
 {
-    if (!m_reading.insert(provider->id()).second)
-        return;
     const SqlStatement select = m_stores.schema().authorPicture.selectRow(provider->id());
     m_pending += m_stores.conn().execute(select, [this, provider](const SqlResult& result) {
-        if (result.error) {
-            m_reading.erase(provider->id());
-        } else if (result.rows.empty()) {
-            m_reading.erase(provider->id());
+        if (result.error)
+            finish(provider->id(), {});
+        else if (result.rows.empty())
             download(provider);
-        } else {
+        else
             decodeStored(provider, result.rows.front().back());
-        }
     });
 }
 
@@ -73,34 +78,59 @@ void ProviderPictures::decodeStored(const std::shared_ptr<PuzzleProvider>& provi
         stored::read(data, bytes);
         decode(provider, bytes, false);
     } catch (const DecodeError& error) {
-        m_reading.erase(provider->id());
         qWarning() << "Skipping the picture of constructor" << numberText(provider->id()) << "because:" << error.what();
+        cameToNothing(*provider);
     }
 }
 
 void ProviderPictures::download(const std::shared_ptr<PuzzleProvider>& provider)
 {
     StoreBackend& backend = m_stores.backend();
-    m_downloads[provider->id()] = backend.onAuthorImageLoaded([this, provider] {
-        if (const auto bytes = m_stores.backend().getAuthorImage(provider->id())) {
+    const double id = provider->id();
+    Subscriptions& download = m_seeking.at(id).download;
+    download += backend.onAuthorImageLoaded([this, provider, id] {
+        if (const auto bytes = m_stores.backend().getAuthorImage(id)) {
+            m_seeking.at(id).download.clear();
             decode(provider, *bytes, true);
-            m_downloads.erase(provider->id());
         }
     });
-    backend.loadAuthorImage(numberText(provider->pictureId()), provider->id());
+    // Nothing comes, so the next who asks asks again.
+    download += backend.onAuthorImageFailed([this, id](double failed) {
+        if (failed == id)
+            finish(id, {});
+    });
+    backend.loadAuthorImage(numberText(provider->pictureId()), id);
 }
 
 void ProviderPictures::decode(const std::shared_ptr<PuzzleProvider>& provider, const QByteArray& bytes,
                               bool isDownloaded)
 {
     m_pending += decodeImage(m_decoder, bytes, shownPart(), [this, provider, bytes, isDownloaded](QImage picture) {
-        if (!isDownloaded)
-            m_reading.erase(provider->id());
-        // A reply that is no picture is not kept, or the real one would never be asked for again.
-        if (isDownloaded && !picture.isNull())
+        if (picture.isNull()) {
+            qWarning() << "The picture of constructor" << numberText(provider->id()) << "cannot be shown";
+            // Nor is a reply that is no picture kept, or a later start would never ask for the real one.
+            cameToNothing(*provider);
+            return;
+        }
+        if (isDownloaded)
             persistAuthorPicture(provider->id(), bytes);
-        show(*provider, std::move(picture));
+        finish(provider->id(), picture);
     });
+}
+
+void ProviderPictures::finish(double providerId, const QImage& picture)
+{
+    const auto seeking = m_seeking.extract(providerId);
+    if (seeking.empty() || picture.isNull())
+        return;
+    for (const std::shared_ptr<PuzzleProvider>& asker : seeking.mapped().askers)
+        show(*asker, picture);
+}
+
+void ProviderPictures::cameToNothing(const PuzzleProvider& provider)
+{
+    m_noPicture.insert({provider.id(), provider.pictureId()});
+    finish(provider.id(), {});
 }
 
 void ProviderPictures::persistAuthorPicture(double providerId, const QByteArray& bytes)

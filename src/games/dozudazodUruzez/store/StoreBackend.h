@@ -24,9 +24,11 @@ public:
     virtual std::vector<PuzzleComment> commentsOf(double puzzleId) const = 0;
 
     /// Downloads a constructor's picture. Its arrival is announced to everyone who listens; `getAuthorImage` then
-    /// hands the bytes over once.
+    /// hands the bytes over once. A request that failed, so that nothing arrives for it, is announced with the id
+    /// of its constructor.
     virtual void loadAuthorImage(const QString& pictureId, double providerId) = 0;
     virtual Subscription onAuthorImageLoaded(std::function<void()> handler) = 0;
+    virtual Subscription onAuthorImageFailed(std::function<void(double providerId)> handler) = 0;
     virtual std::optional<QByteArray> getAuthorImage(double providerId) = 0;
 };
 

@@ -192,14 +192,20 @@ QByteArray png(QSize size)
     return png.data();
 }
 
-TEST_F(Constructors, AnOwnPictureIsDownloadedUntilASoundOneIsStored)
+TEST_F(Constructors, AnOwnPictureIsDownloadedOnceAtATimeUntilASoundOneIsStored)
 {
     add({{.pictureId = 100}});
 
+    // Asked for again while it is on its way, it is asked for once; what comes for another constructor is not its.
     EXPECT_EQ(loadPicture(1, [&] { app.deliverAuthorImage(2, png({3, 2})); }), 0);
     EXPECT_EQ(loadPicture(1, [&] { app.deliverAuthorImage(1, "<html>Not found</html>"); }), 0);
+    // A reply that is no picture is not asked for again in the same run, and a failed request is.
+    EXPECT_EQ(loadPicture(1), 0);
+    EXPECT_EQ(app.calls.count("loadAuthorImage 100"), 1);
+    restart();
+    EXPECT_EQ(loadPicture(1, [&] { app.failAuthorImage(1); }), 0);
     EXPECT_EQ(loadPicture(1, [&] { app.deliverAuthorImage(1, png({3, 2})); }), 1);
-    EXPECT_EQ(app.calls.count("loadAuthorImage 100"), 3);
+    EXPECT_EQ(app.calls.count("loadAuthorImage 100"), 2);
     EXPECT_EQ(column("SELECT hex(substr(data, 1, 1)) FROM authorPicture"), QStringList{"0C"});
 
     restart();
@@ -222,11 +228,20 @@ TEST_F(Constructors, APictureReachesItsConstructorAsLargeAsItIsShownWhetherDownl
             EXPECT_EQ(picture.format(), QImage::Format_ARGB32_Premultiplied);
         }
     };
+    // Asked for again while it is downloaded and while it is decoded, a picture is downloaded once.
     for (int id = 1; const auto& [sent, expected] : shown) {
         const QByteArray bytes = png(sent);
-        EXPECT_EQ(loadPicture(id, [&] { app.deliverAuthorImage(id, bytes); }), 1);
+        const auto askAgain = [&] { providers().loadPuzzlePicture(providers().getProvider(id)); };
+        EXPECT_EQ(loadPicture(id,
+                              [&] {
+                                  askAgain();
+                                  app.deliverAuthorImage(id, bytes);
+                                  askAgain();
+                              }),
+                  1);
         ++id;
     }
+    EXPECT_EQ(app.calls.filter("loadAuthorImage").size(), std::size(shown));
     expectShown();
     restart();
     // Asked for again while it is read, a picture is read and decoded once.

@@ -119,5 +119,49 @@ TEST(ConstructorPictures, ReachTheGpuNoLargerThanTheyAreShown)
     }
 }
 
+TEST(ConstructorPictures, AreAskedForOnceWhileOnTheirWayAndOnceInARunThatGotNoPicture)
+{
+    AppDriver app({.screen = tabletScreen});
+    const auto constructor = [&] { return app.controller().puzzleProvider().getProvider(1); };
+    const auto requests = [&] { return app.backend().requests(endpoint::authorImage).size(); };
+    // The profile and the tiles that show the constructor ask for its picture whenever they are bound.
+    const auto bind = [&](int times) {
+        for (int time = 0; time < times; ++time) {
+            openProfile(app, constructor());
+            app.advance(300);
+            app.controller().listview()->setStatus(ListScreenMode::Puzzles);
+            app.advance(300);
+        }
+    };
+    ASSERT_GE(constructor()->pictureId(), 100);
+    ASSERT_EQ(requests(), 0U);
+
+    app.backend().answerWith(endpoint::authorImage, "<html>Not found</html>");
+    bind(4);
+    EXPECT_EQ(requests(), 1U) << "a reply that is no picture, asked for again in the same run";
+    EXPECT_TRUE(constructor()->picture().isNull());
+
+    app.backend().recover();
+    app.restart();
+    const std::size_t before = requests();
+    app.backend().fail(endpoint::authorImage, 1);
+    bind(1);
+    EXPECT_EQ(requests(), before + 1) << "asked for again by the next start";
+
+    // A slow download, and the constructor's rows bound again and again meanwhile.
+    app.backend().stall(endpoint::authorImage, 1);
+    app.setWaitsForWork(false);
+    bind(1);
+    EXPECT_TRUE(app.advanceUntil([&] { return requests() == before + 2; })) << "asked for again after a failure";
+    bind(4);
+    app.advance(500);
+    EXPECT_EQ(requests(), before + 2);
+    app.backend().recover();
+    app.setWaitsForWork(true);
+    app.settle();
+    EXPECT_FALSE(constructor()->picture().isNull());
+    EXPECT_EQ(requests(), before + 2);
+}
+
 } // namespace
 } // namespace dozu
