@@ -1,7 +1,11 @@
 #include "FrameTime.h"
+#include "games/dozudazodUruzez/board/SearchTable.h"
 #include "games/dozudazodUruzez/board/rules/Grid.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/ImportDialog.h"
 #include "games/dozudazodUruzez/model/PuzzleDocument.h"
+#include "games/dozudazodUruzez/model/PuzzleState.h"
+#include "games/dozudazodUruzez/store/PuzzleHandler.h"
+#include "games/dozudazodUruzez/store/Stores.h"
 #include "games/dozudazodUruzez/tools/ToolPanel.h"
 #include "platform/device/Files.h"
 #include "support/app/Solver.h"
@@ -48,12 +52,42 @@ MEASUREMENT(buildingAGame)
 }
 
 struct LongestTurns {
+    double offer = 0;
     double opening = 0;
+    double reopening = 0;
     double leaving = 0;
 };
 
-/// Opens an .ipuz file of a grid of `side` squares a side from the import offer and leaves the game by its back
-/// button: the longest turn of each, in real time.
+/// A saved game in which three squares of four hold a letter: right, wrong or in pencil.
+PuzzleState playIn(const SearchTable& board)
+{
+    BoardSnapshot played = board.snapshot();
+    int index = 0;
+    for (BoardSnapshot::Square& square : played.squares) {
+        if (square.isBlock)
+            continue;
+        TableCellState& state = square.state;
+        switch (index++ % 4) {
+        case 0:
+            state.character = state.solutioncharachter;
+            break;
+        case 1:
+            state.character = "Q";
+            state.error = true;
+            break;
+        case 2:
+            state.tempcharacter = state.solutioncharachter;
+            break;
+        default:
+            break;
+        }
+    }
+    return PuzzleState::createNew(played);
+}
+
+/// Opens an .ipuz file of a grid of `side` squares a side from the import offer, fills most of its squares and leaves
+/// the game by its back button; then opens it again from its saved game after a restart, and leaves it once more: the
+/// longest turn of each, in real time.
 LongestTurns openingAndLeaving(int side)
 {
     constexpr double dialogTime = 1000;
@@ -61,24 +95,43 @@ LongestTurns openingAndLeaving(int side)
     const QString path = app.dataFolder() + "/grid.ipuz";
     if (!writeFileAtomically(path, sample::ipuzOf(sample::gridOfSide(side), "Grid")))
         throw std::runtime_error("The puzzle file cannot be written");
+    LongestTurns turns;
+    app.takeLongestTurns();
     app.openFile(path);
     if (!app.advanceUntil([&] { return app.find<ImportDialog>() != nullptr; }))
         throw std::runtime_error("The file is not offered");
     app.advance(dialogTime);
+    turns.offer = app.takeLongestTurns().wall;
 
-    LongestTurns turns;
-    app.takeLongestTurns();
     app.choose("OK");
     app.waitForGame();
     turns.opening = app.takeLongestTurns().wall;
     if (app.controller().puzzleWidth() != side || !app.shows("back"))
         throw std::runtime_error("The game is not shown");
+    const double id = app.controller().activePuzzle()->id();
+    const QString language = app.controller().activePuzzle()->language();
+    app.controller().searchTable()->restore(playIn(*app.controller().searchTable()));
 
-    app.choose("back");
-    app.advance(dialogTime);
-    turns.leaving = app.takeLongestTurns().wall;
-    if (app.shows("back"))
-        throw std::runtime_error("The game is still shown");
+    const auto leave = [&] {
+        app.takeLongestTurns();
+        app.choose("back");
+        app.advance(dialogTime);
+        turns.leaving = std::max(turns.leaving, app.takeLongestTurns().wall);
+        if (app.shows("back"))
+            throw std::runtime_error("The game is still shown");
+    };
+    leave();
+
+    app.restart();
+    const auto saved = app.controller().stores().puzzleHandlerOf(language)->getExistantPuzzle(id);
+    if (!saved || saved->savedState())
+        throw std::runtime_error("The played puzzle is not stored, or its saved game is already read");
+    app.takeLongestTurns();
+    app.play(saved);
+    turns.reopening = app.takeLongestTurns().wall;
+    if (app.controller().searchTable()->letterStatistics().found == 0)
+        throw std::runtime_error("The saved game is not shown");
+    leave();
     return turns;
 }
 
@@ -88,9 +141,13 @@ MEASUREMENT(largestGrid)
     constexpr int side = PuzzleDocument::largestSide;
     const LongestTurns largest = openingAndLeaving(side);
     const LongestTurns usual = openingAndLeaving(21);
+    bench::report({"Showing the import offer of a 255x255 puzzle, longest turn", largest.offer, "ms", budget});
     bench::report({"Opening a 255x255 game, longest turn", largest.opening, "ms", budget});
+    bench::report({"Opening a 255x255 game with play in it, longest turn", largest.reopening, "ms", budget});
     bench::report({"Leaving a 255x255 game, longest turn", largest.leaving, "ms", budget});
+    bench::report({"Showing the import offer of a 21x21 puzzle, longest turn", usual.offer, "ms"});
     bench::report({"Opening a 21x21 game, longest turn", usual.opening, "ms"});
+    bench::report({"Opening a 21x21 game with play in it, longest turn", usual.reopening, "ms"});
     bench::report({"Leaving a 21x21 game, longest turn", usual.leaving, "ms"});
 }
 

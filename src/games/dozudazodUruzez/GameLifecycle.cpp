@@ -74,13 +74,9 @@ void GameLifecycle::doinitcont()
 
 void GameLifecycle::loadComplete()
 {
-    try {
-        m_screen.build(m_activePuzzle->xml(),
-                       {.onBuilt = [this] { m_waitScreen.setFadeEnd(); },
-                        .onFailure = [this](const std::exception& failure) { abandonOpening(failure.what()); }});
-    } catch (const std::exception& failure) {
-        abandonOpening(failure.what());
-    }
+    m_screen.build(m_activePuzzle->xml(),
+                   {.onBuilt = [this] { m_waitScreen.setFadeEnd(); },
+                    .onFailure = [this](const std::exception& failure) { abandonOpening(failure.what()); }});
 }
 
 void GameLifecycle::showGame()

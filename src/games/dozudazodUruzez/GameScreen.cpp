@@ -10,6 +10,7 @@
 #include "games/dozudazodUruzez/shell/AppShell.h"
 #include "games/dozudazodUruzez/tools/ToolPanel.h"
 #include "games/dozudazodUruzez/tools/ToolPanelPortrait.h"
+#include "platform/codec/DecodeError.h"
 #include "platform/events/Lifetime.h"
 
 namespace dozu {
@@ -31,6 +32,12 @@ void disposeOf(std::shared_ptr<View>& view)
 }
 
 } // namespace
+
+/// What the reader made of a puzzle's XML: the document with its words in clue order, or why there is none.
+struct GameScreen::Reading {
+    std::optional<PuzzleDocument> document;
+    QString failure;
+};
 
 GameScreen::GameScreen(DozudazodUruzez& controller, const ScreenLayers& layers)
     : m_controller(controller)
@@ -58,7 +65,36 @@ void GameScreen::createSideTabs()
 void GameScreen::build(const QString& xml, BuildHandlers handlers)
 {
     dispose();
-    readPuzzle(xml);
+    // The largest grid's XML takes a tenth of a second to read.
+    const auto onRead = [this, handlers = std::move(handlers)](const Reading& reading) mutable {
+        const auto onFailure = handlers.onFailure;
+        try {
+            if (!reading.document)
+                throw DecodeError(reading.failure);
+            buildFrom(*reading.document, std::move(handlers));
+        } catch (const std::exception& failure) {
+            if (onFailure)
+                onFailure(failure);
+        }
+    };
+    m_reading = m_reader.run<Reading>([xml] { return readPuzzle(xml); }, std::move(onRead));
+}
+
+GameScreen::Reading GameScreen::readPuzzle(const QString& xml)
+{
+    try {
+        PuzzleDocument document = decodePlayable(xml);
+        for (WordList* words : {&document.wordsAcross, &document.wordsDown})
+            std::ranges::stable_sort(*words, {}, [](const auto& word) { return word->no(); });
+        return {.document = std::move(document), .failure = {}};
+    } catch (const std::exception& failure) {
+        return {.document = std::nullopt, .failure = QString::fromStdString(failure.what())};
+    }
+}
+
+void GameScreen::buildFrom(PuzzleDocument document, BuildHandlers handlers)
+{
+    m_document = std::move(document);
     AppShell::useLandscapeBorders();
     prepareToolBars();
     m_clueScreen = std::make_shared<ClueScreen>(m_controller, m_document.wordsAcross, m_document.wordsDown);
@@ -66,7 +102,13 @@ void GameScreen::build(const QString& xml, BuildHandlers handlers)
     using Step = TurnSlices::Step;
     std::deque<Step> steps;
     steps.push_back([this](TurnSlices::Deadline deadline) { return m_clueScreen->createSomeRows(deadline); });
-    steps.push_back(TurnSlices::once([this] { createLandscapeBoard(); }));
+    // The painting begins with the board, so that no frame between them paints the grid in one go.
+    auto painting = std::make_shared<Step>();
+    steps.push_back(TurnSlices::once([this, painting] {
+        createLandscapeBoard();
+        *painting = m_searchTable->painting();
+    }));
+    steps.push_back([painting](TurnSlices::Deadline deadline) { return (*painting)(deadline); });
     for (const WordList* words : {&m_document.wordsAcross, &m_document.wordsDown})
         steps.push_back(
             TurnSlices::each(words->size(), [this, words](std::size_t i) { m_menu->addWord((*words)[i]); }));
@@ -89,9 +131,15 @@ void GameScreen::finishBuild()
     m_toolsP->setClue(nullptr, nullptr);
 }
 
+void GameScreen::stopBuilding()
+{
+    m_reading.reset();
+    m_building.stop();
+}
+
 void GameScreen::dispose()
 {
-    m_building.stop();
+    stopBuilding();
     m_boardEvents.clear();
     m_innerGame->removeChildren();
     m_innerGameP->removeChildren();
@@ -148,13 +196,6 @@ void GameScreen::switchClueScreen()
         m_innerGameP->addChildAt(m_searchTableP, 0);
     }
     m_toolsP->infoText().setOverviewMode(toOverview);
-}
-
-void GameScreen::readPuzzle(const QString& xml)
-{
-    m_document = decodePlayable(xml);
-    for (WordList* words : {&m_document.wordsAcross, &m_document.wordsDown})
-        std::ranges::stable_sort(*words, {}, [](const auto& word) { return word->no(); });
 }
 
 void GameScreen::prepareToolBars()

@@ -5,6 +5,7 @@
 #include "games/dozudazodUruzez/model/PuzzleDocument.h"
 #include "platform/display/Stage.h"
 #include "platform/events/TurnSlices.h"
+#include "platform/events/Worker.h"
 
 namespace dozu {
 
@@ -27,12 +28,12 @@ public:
         std::function<void(const std::exception&)> onFailure;
     };
 
-    /// Frees the last game, reads a puzzle's XML and builds both copies for it, a slice a turn, so that the largest
-    /// grid stands the app still no longer than a small one, whose game is built in the calling turn. Throws when the
-    /// XML is no puzzle. Freeing the game stops the build.
+    /// Frees the last game, reads a puzzle's XML on a worker and then builds both copies for it, a slice a turn, so
+    /// that the largest grid stands the app still no longer than a small one, whose game is built in the turn in which
+    /// the reading ends. XML that is no puzzle fails the build. Freeing the game stops the build.
     void build(const QString& xml, BuildHandlers handlers);
     /// Stops a build under way; what it has made stays until the game is freed.
-    void stopBuilding() { m_building.stop(); }
+    void stopBuilding();
     void dispose();
     /// Not while the game is being built.
     bool isBuilt() const { return m_searchTableP != nullptr; }
@@ -64,7 +65,10 @@ public:
     MenuWrapper* menuIpadP2() const { return m_menuIpadP2.get(); }
 
 private:
-    void readPuzzle(const QString& xml);
+    struct Reading;
+
+    static Reading readPuzzle(const QString& xml);
+    void buildFrom(PuzzleDocument document, BuildHandlers handlers);
     void prepareToolBars();
     void createLandscapeBoard();
     void finishClueLists();
@@ -96,6 +100,8 @@ private:
     std::shared_ptr<MenuWrapper> m_menuIpadP;
     std::shared_ptr<MenuWrapper> m_menuIpadP2;
     Subscriptions m_boardEvents;
+    Worker m_reader;
+    Subscription m_reading;
     TurnSlices m_building;
 };
 

@@ -77,12 +77,23 @@ private:
             return;
         m_worker.start([this, batch = std::exchange(m_batch, nullptr), alive = aliveness(), work = EventLoop::Work()] {
             batch->results = m_database.runTransaction(batch->units);
+            readRows(*batch);
             EventLoop::handOver([batch, alive] {
                 // Any handler may destroy the connection.
                 for (std::size_t i = 0; i < batch->results.size() && !alive.expired(); ++i)
                     batch->completions[i].complete(std::move(batch->results[i]));
             });
         });
+    }
+
+    static void readRows(Batch& batch)
+    {
+        for (std::size_t i = 0; i < batch.results.size(); ++i) {
+            SqlResult& result = batch.results[i];
+            const Database::Unit& unit = batch.units[i];
+            if (!unit.empty() && unit.back().readRows && !result.error)
+                result.read = unit.back().readRows(result);
+        }
     }
 
     Database m_database; ///< Touched by the worker only.

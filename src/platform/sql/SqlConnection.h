@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -16,6 +17,8 @@ namespace dozu {
 
 /// A value in one of SQLite's five storage classes.
 using SqlValue = std::variant<std::monostate, std::int64_t, double, QString, QByteArray>;
+
+struct SqlResult;
 
 struct SqlStatement {
     struct Parameter {
@@ -28,6 +31,10 @@ struct SqlStatement {
 
     QString text;
     std::vector<Parameter> parameters;
+    /// Makes what the result's `read` holds, off the UI thread, once the rows of a statement that ends its unit have
+    /// been read without an error, for rows that take long to take in. It must not throw, and must read only the
+    /// result and what nothing changes meanwhile.
+    std::function<std::any(const SqlResult&)> readRows = {};
 };
 
 struct SqlResult {
@@ -36,6 +43,8 @@ struct SqlResult {
     std::optional<QString> error;
     QStringList columns;
     std::vector<Row> rows;
+    /// What the statement's `readRows` made of the rows; empty without it.
+    std::any read = {};
 };
 
 /// The first 16 bytes of the password's SHA-256.

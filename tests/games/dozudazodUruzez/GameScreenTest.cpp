@@ -3,6 +3,7 @@
 #include "games/dozudazodUruzez/listScreen/ListScreen1.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/ImportDialog.h"
 #include "games/dozudazodUruzez/model/APuzzleObject.h"
+#include "games/dozudazodUruzez/store/PuzzleHandler.h"
 #include "games/dozudazodUruzez/tools/ToolPanel.h"
 #include "platform/device/Files.h"
 #include "support/app/AppDriver.h"
@@ -44,6 +45,15 @@ protected:
     {
         board().select(square, SearchTable::Force::Across);
         board().charInput(letter);
+    }
+
+    /// The stored puzzle, as the app holds it now.
+    std::shared_ptr<APuzzleObject> stored(double id) { return app.controller().puzzleHandler().getExistantPuzzle(id); }
+
+    void leave()
+    {
+        app.controller().showListScreen();
+        app.advance(dialogTime);
     }
 
     /// Opens the puzzle and returns while its game is being built.
@@ -110,30 +120,99 @@ TEST_F(LargeGridTest, WhatComesWhileTheGameIsBuiltLosesNothing)
         {"losing the GPU context", [&] { app.loseContext(); }, puzzle},
         {"opening another puzzle", [&] { app.controller().startGame(small); }, small},
     };
+    // The puzzle's XML is read on a worker, once the wait screen has darkened, before the build begins.
+    constexpr double untilTheBuildStep = 250;
+    const struct {
+        const char* name;
+        bool isBuilding;
+    } moments[] = {{"while its puzzle is read", false}, {"mid-build", true}};
+    for (const auto& [moment, isBuilding] : moments) {
+        for (const auto& event : events) {
+            SCOPED_TRACE(event.name);
+            SCOPED_TRACE(moment);
+            if (isBuilding) {
+                startBuilding(puzzle);
+            } else {
+                app.controller().startGame(puzzle);
+                app.setWaitsForWork(false);
+                app.advance(untilTheBuildStep);
+            }
+            event.happen();
+            app.setWaitsForWork(true);
+            app.waitForGame();
+
+            if (!event.shown) {
+                EXPECT_EQ(DozudazodUruzez::status(), Status::MainScreen);
+                EXPECT_NE(app.find<ListScreen1>(), nullptr);
+                continue;
+            }
+            ASSERT_EQ(DozudazodUruzez::status(), Status::InGame);
+            ASSERT_EQ(app.controller().activePuzzle(), event.shown);
+            EXPECT_EQ(app.controller().puzzleWidth(), event.shown->width());
+            if (event.shown == puzzle) {
+                EXPECT_EQ(letterAt(lastSquare), 'Z');
+                type({0, 0}, 'A');
+                EXPECT_EQ(letterAt({0, 0}), 'A');
+            }
+            app.controller().showListScreen();
+            app.turn(Orientation::Default);
+            app.advance(dialogTime);
+        }
+    }
+}
+
+TEST_F(LargeGridTest, WhatComesWhileTheSavedGameIsReadLosesNothing)
+{
+    constexpr int side = 60;
+    constexpr QPoint lastSquare{side - 1, side - 1};
+    const double id = app.addPuzzle(sample::puzzleFields(1, sample::gridOfSide(side)))->id();
+    const double otherId = app.addPuzzle(sample::puzzleFields(9001))->id();
+    app.play(stored(id));
+    type(lastSquare, 'Z');
+    leave();
+
+    const struct {
+        const char* name;
+        std::function<void()> happen;
+        /// None when the list is shown.
+        std::optional<double> shown;
+    } events[] = {
+        {"leaving for the list", [&] { app.controller().showListScreen(); }, std::nullopt},
+        {"going to the background and back",
+         [&] {
+             app.deactivate();
+             app.activate();
+         },
+         id},
+        {"opening another puzzle", [&] { app.controller().startGame(stored(otherId)); }, otherId},
+    };
     for (const auto& event : events) {
         SCOPED_TRACE(event.name);
-        startBuilding(puzzle);
+        // After a start the saved game is only in the file.
+        app.restart();
+        const auto puzzle = stored(id);
+        app.controller().startGame(puzzle);
+        ASSERT_EQ(puzzle->savedState(), nullptr) << "the saved game was read before the event";
         event.happen();
-        app.setWaitsForWork(true);
         app.waitForGame();
 
-        if (!event.shown) {
+        if (event.shown) {
+            ASSERT_EQ(DozudazodUruzez::status(), Status::InGame);
+            ASSERT_EQ(app.controller().activePuzzle()->id(), *event.shown);
+            if (*event.shown == id)
+                EXPECT_EQ(letterAt(lastSquare), 'Z');
+            leave();
+        } else {
             EXPECT_EQ(DozudazodUruzez::status(), Status::MainScreen);
             EXPECT_NE(app.find<ListScreen1>(), nullptr);
-            continue;
         }
-        ASSERT_EQ(DozudazodUruzez::status(), Status::InGame);
-        ASSERT_EQ(app.controller().activePuzzle(), event.shown);
-        EXPECT_EQ(app.controller().puzzleWidth(), event.shown->width());
-        if (event.shown == puzzle) {
-            EXPECT_EQ(letterAt(lastSquare), 'Z');
-            type({0, 0}, 'A');
-            EXPECT_EQ(letterAt({0, 0}), 'A');
-        }
-        app.controller().showListScreen();
-        app.turn(Orientation::Default);
-        app.advance(dialogTime);
+        app.play(stored(id));
+        EXPECT_EQ(letterAt(lastSquare), 'Z');
+        leave();
     }
+    app.restart();
+    app.play(stored(id));
+    EXPECT_EQ(letterAt(lastSquare), 'Z');
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <thread>
 
 namespace dozu {
 namespace {
@@ -88,6 +89,31 @@ TEST_F(SqlConnectionTest, KeepsEveryStorageClass)
     ASSERT_EQ(result.rows.size(), values.size());
     for (std::size_t i = 0; i < values.size(); ++i)
         EXPECT_TRUE(result.rows[i][0] == values[i]) << i;
+}
+
+TEST_F(SqlConnectionTest, ReadsTheRowsOfAStatementThatSucceedsOffTheUiThread)
+{
+    connection->execute(insert(1, QString("row")));
+    std::vector<std::thread::id> readers;
+    const auto reading = [&readers](const QString& text) {
+        SqlStatement statement{text};
+        statement.readRows = [&readers](const SqlResult& result) -> std::any {
+            readers.push_back(std::this_thread::get_id());
+            return std::get<QString>(result.rows.at(0).at(0)) + " read";
+        };
+        return statement;
+    };
+
+    const SqlResult read = query(reading("SELECT v FROM t"));
+    ASSERT_EQ(readers.size(), 1U);
+    EXPECT_NE(readers.front(), std::this_thread::get_id());
+    EXPECT_EQ(std::any_cast<QString>(read.read), "row read");
+    EXPECT_EQ(read.rows.size(), 1U) << "the rows stay";
+
+    const SqlResult failed = query(reading("SELECT missing FROM t"));
+    EXPECT_TRUE(failed.error);
+    EXPECT_FALSE(failed.read.has_value());
+    EXPECT_EQ(readers.size(), 1U);
 }
 
 TEST_F(SqlConnectionTest, FailureUndoesOnlyItsOwnUnit)

@@ -10,6 +10,8 @@ namespace {
 
 constexpr double shadeOpacity = 0.14;
 constexpr double blackInset = 14;
+/// The rows of a band that `painting` paints in one piece: a few milliseconds of the largest grid.
+constexpr int rowsPerBand = 16;
 
 void fillBlack(RenderTexture& target, const QRectF& area, double opacity = 1)
 {
@@ -36,14 +38,42 @@ GridPicture::~GridPicture() = default;
 
 void GridPicture::repaint(double resolution)
 {
+    painting(resolution)(TurnSlices::Deadline::max());
+}
+
+TurnSlices::Step GridPicture::painting(double resolution)
+{
     release();
+    const std::uint64_t run = m_paintings;
     m_resolution = resolution;
     m_textures->setScale(1 / resolution);
     m_charsTexture = addTexture();
     m_painter.emplace(TableCell::size * resolution * m_charsTexture->scale());
-    drawPrint(*addTexture());
-    drawWholeChars();
-    m_painter->prepareLetters(m_grid.cells());
+    const std::shared_ptr<RenderTexture> print = addTexture();
+
+    // The print goes on in layers: the squares, the lines over them, and the marks over those. Bands do not overlap.
+    std::vector<std::span<const TableCell>> bands;
+    const std::size_t bandSize = static_cast<std::size_t>(rowsPerBand) * m_grid.width();
+    for (std::size_t start = 0; start < m_grid.cells().size(); start += bandSize)
+        bands.push_back(m_grid.cells().subspan(start, std::min(bandSize, m_grid.cells().size() - start)));
+    std::vector<std::function<void()>> parts;
+    for (const auto band : bands)
+        parts.push_back([this, print, band] { drawSquares(*print, band); });
+    parts.push_back([this, print] { drawLines(*print); });
+    for (const auto band : bands) {
+        parts.push_back([this, print, band] {
+            m_painter->drawMarks(
+                band, *print, [this](QPoint square) { return pixelsOf(square); }, m_style.clueNumbers);
+        });
+    }
+    parts.push_back([this] {
+        drawWholeChars();
+        m_painter->prepareLetters(m_grid.cells());
+    });
+    return TurnSlices::each(parts.size(), [this, run, parts = std::move(parts)](std::size_t part) {
+        if (run == m_paintings)
+            parts[part]();
+    });
 }
 
 void GridPicture::redrawChar(const TableCell& cell)
@@ -62,6 +92,7 @@ void GridPicture::drawWholeChars()
 
 void GridPicture::release()
 {
+    ++m_paintings;
     m_textures->removeChildren();
     m_charsTexture.reset();
     m_painter.reset();
@@ -76,25 +107,29 @@ std::shared_ptr<RenderTexture> GridPicture::addTexture()
     return texture;
 }
 
-void GridPicture::drawPrint(RenderTexture& print)
+void GridPicture::drawSquares(RenderTexture& print, std::span<const TableCell> cells)
 {
     const double inset = m_style.insetBlackSquares ? std::round(blackInset * m_resolution) : 0;
     print.drawBundled([&] {
-        // Black squares and shades differ in blending, so each kind goes to the GPU in one run.
+        // Black squares and shades differ in blending, so each kind of the band goes to the GPU in one run.
         for (const bool black : {true, false}) {
-            for (const TableCell& cell : m_grid.cells()) {
+            for (const TableCell& cell : cells) {
                 if (black ? cell.isBlack() : cell.isShaded())
                     fillBlack(print, pixelsOf(cell.pos()).adjusted(inset, inset, -inset, -inset),
                               black ? 1 : shadeOpacity);
             }
         }
+    });
+}
+
+void GridPicture::drawLines(RenderTexture& print)
+{
+    print.drawBundled([&] {
         for (int column = 0; column <= m_grid.width(); ++column)
             fillBlack(print, QRectF(lineStart(column), 0, lineThickness(), print.height()));
         for (int row = 0; row <= m_grid.height(); ++row)
             fillBlack(print, QRectF(0, lineStart(row), print.width(), lineThickness()));
     });
-    m_painter->drawMarks(
-        m_grid.cells(), print, [this](QPoint square) { return pixelsOf(square); }, m_style.clueNumbers);
 }
 
 int GridPicture::lineThickness() const

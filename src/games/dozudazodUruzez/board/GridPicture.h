@@ -2,6 +2,7 @@
 
 #include "games/dozudazodUruzez/board/CellPainter.h"
 #include "games/dozudazodUruzez/board/HighlightLayer.h"
+#include "platform/events/TurnSlices.h"
 
 namespace dozu {
 
@@ -16,7 +17,7 @@ public:
         bool clueNumbers = true;
     };
 
-    /// Shows only paper and highlights until the first `repaint`.
+    /// Shows only paper and highlights until it is first painted.
     GridPicture(const Grid& grid, Style style);
     ~GridPicture() override;
 
@@ -24,6 +25,9 @@ public:
 
     /// Paints both textures anew, with so many pixels to a board unit.
     void repaint(double resolution);
+    /// The same, a band of rows at a time, for a grid too large to be painted in one turn. The textures are made at
+    /// once, and painted as the step runs; a later painting or `release` ends it.
+    TurnSlices::Step painting(double resolution);
     double resolution() const { return m_resolution; }
 
     void redrawChar(const TableCell& cell);
@@ -34,7 +38,8 @@ public:
 
 private:
     std::shared_ptr<RenderTexture> addTexture();
-    void drawPrint(RenderTexture& print);
+    void drawSquares(RenderTexture& print, std::span<const TableCell> cells);
+    void drawLines(RenderTexture& print);
 
     /// In the textures' pixels: the thickness of the lines, where line `index` begins, and a square.
     int lineThickness() const;
@@ -48,6 +53,8 @@ private:
     SpritePtr m_textures;
     std::shared_ptr<RenderTexture> m_charsTexture;
     std::optional<CellPainter> m_painter;
+    /// Counts the paintings and releases, so that an earlier painting stops.
+    std::uint64_t m_paintings = 0;
 };
 
 } // namespace dozu

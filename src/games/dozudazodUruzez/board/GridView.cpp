@@ -48,7 +48,6 @@ GridView::GridView(const Grid& grid, GridPicture::Style style, std::function<Vie
 {
     m_viewport.fitWidth(ScreenMetrics::screenHeightOrig);
     placePicture();
-    repaint();
 }
 
 QRectF GridView::squareOnStage(QPoint square) const
@@ -82,8 +81,10 @@ void GridView::step()
     m_viewport.adaptPos();
     placePicture();
 
-    const double stretch = wantedResolution() / m_picture->resolution();
-    if (m_viewport.isZooming() ? std::max(stretch, 1 / stretch) > greatestStretch : !qFuzzyCompare(stretch, 1))
+    const bool isPainted = m_picture->resolution() > 0;
+    const double stretch = isPainted ? wantedResolution() / m_picture->resolution() : 1;
+    if (!isPainted ||
+        (m_viewport.isZooming() ? std::max(stretch, 1 / stretch) > greatestStretch : !qFuzzyCompare(stretch, 1)))
         repaint();
     drawScrollers();
 }
@@ -91,6 +92,11 @@ void GridView::step()
 void GridView::repaint()
 {
     m_picture->repaint(wantedResolution());
+}
+
+TurnSlices::Step GridView::painting()
+{
+    return m_picture->painting(wantedResolution());
 }
 
 void GridView::dispose()

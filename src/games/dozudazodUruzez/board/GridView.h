@@ -9,7 +9,7 @@
 namespace dozu {
 
 /// The grid under the player's fingers: its picture, placed by a viewport, with the gestures and the scroll indicators.
-/// Its coordinates are design units.
+/// Its coordinates are design units. The picture is painted by `painting`, or else at the first step.
 class GridView : public Sprite {
 public:
     GridView(const Grid& grid, GridPicture::Style style, std::function<Viewport::Room()> room);
@@ -26,8 +26,9 @@ public:
     void show(const Cursor& cursor);
     /// The step of each frame.
     void step();
-    /// Paints the picture for the present zoom.
+    /// Paints the picture for the present zoom, in one go or a band of rows at a time.
     void repaint();
+    TurnSlices::Step painting();
 
     /// Frees the textures and takes no more touches.
     void dispose();

@@ -71,6 +71,11 @@ SearchTable::SearchTable(DozudazodUruzez& controller, bool portrait)
 
 SearchTable::~SearchTable() = default;
 
+TurnSlices::Step SearchTable::painting()
+{
+    return m_shared->view->painting();
+}
+
 void SearchTable::addedToStage()
 {
     addChild(m_shared->view);

@@ -2,6 +2,7 @@
 
 #include "games/dozudazodUruzez/board/rules/LetterStatistics.h"
 #include "platform/display/Sprite.h"
+#include "platform/events/TurnSlices.h"
 
 #include <QPoint>
 
@@ -30,6 +31,9 @@ public:
     explicit SearchTable(DozudazodUruzez& controller, bool portrait = false);
     ~SearchTable() override;
 
+    /// Paints the grid of the landscape board, a band of rows at a time; unless it runs, the grid is painted in one go
+    /// at the board's first frame.
+    TurnSlices::Step painting();
     /// Makes this board the one that shows the grid, and places the grid in its orientation's free area.
     void addedToStage();
     /// Frees the textures and stops all motion at once.

@@ -10,21 +10,39 @@
 namespace dozu {
 namespace {
 
-void takeSavedGame(APuzzleObject& puzzle, const SqlResult& result)
+/// A saved game as the database worker read it; no state and no failure when the puzzle has none.
+struct ReadGame {
+    std::shared_ptr<const PuzzleState> state;
+    std::optional<QString> failure;
+};
+
+/// Off the UI thread: the largest grid's saved game takes a tenth of a second to decode.
+ReadGame readGame(const SqlResult& result)
 {
     try {
-        if (result.error)
-            throw DecodeError(*result.error);
-        if (!result.rows.empty()) {
-            const QByteArray& data = stored::blobOf(result.rows.front().back());
-            puzzle.setSavedState(std::make_shared<PuzzleState>(PuzzleState::decode(data)));
-        }
-        puzzle.setSavedStateUnreadable(false);
+        if (result.rows.empty())
+            return {};
+        const QByteArray& data = stored::blobOf(result.rows.front().back());
+        return {.state = std::make_shared<PuzzleState>(PuzzleState::decode(data)), .failure = std::nullopt};
     } catch (const DecodeError& error) {
-        qWarning() << "The saved game of puzzle" << numberText(puzzle.id()) << "cannot be read:" << error.what();
+        return {.state = nullptr, .failure = QString::fromUtf8(error.what())};
+    }
+}
+
+void takeSavedGame(APuzzleObject& puzzle, const SqlResult& result)
+{
+    const auto* game = std::any_cast<ReadGame>(&result.read);
+    const std::optional<QString> failure = result.error ? result.error : game->failure;
+    if (failure) {
+        qWarning() << "The saved game of puzzle" << numberText(puzzle.id())
+                   << "cannot be read:" << qUtf8Printable(*failure);
         // A puzzle that was never played has no game to protect.
         puzzle.setSavedStateUnreadable(puzzle.lastPlayDate() > 0);
+        return;
     }
+    if (game->state)
+        puzzle.setSavedState(game->state);
+    puzzle.setSavedStateUnreadable(false);
 }
 
 } // namespace
@@ -67,7 +85,9 @@ void SavedGames::loadPuzzleStatus(const std::shared_ptr<APuzzleObject>& puzzle)
             takeSavedGame(*puzzle, result);
         puzzle->dispatchEvent(RecordEvent::savedStateReload);
     };
-    m_reads += m_connection.execute(m_table.selectRow(puzzle->id()), onAnswer);
+    SqlStatement reading = m_table.selectRow(puzzle->id());
+    reading.readRows = readGame;
+    m_reads += m_connection.execute(std::move(reading), onAnswer);
 }
 
 void SavedGames::reset(APuzzleObject& puzzle)

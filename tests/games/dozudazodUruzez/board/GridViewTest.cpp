@@ -3,6 +3,7 @@
 #include "games/dozudazodUruzez/assets/StartUpAssets.h"
 #include "games/dozudazodUruzez/board/rules/Cursor.h"
 #include "games/dozudazodUruzez/texts/TextHandler.h"
+#include "platform/time/ThreadTime.h"
 #include "support/device/DeviceDriver.h"
 #include "support/stores/SamplePuzzles.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 constexpr QRgb paper = 0xFFF1F1F1;
 constexpr QRgb ink = 0xFF000000;
+/// One step of a channel of 4 bits.
+constexpr int oneLevel = 0x11;
 
 class GridViewTest : public testing::Test {
 protected:
@@ -31,6 +34,8 @@ protected:
         m_view = m_root->add<GridView>(*m_grid, style, [] { return Viewport::Room{ScreenMetrics::bordersP}; });
         m_view->enter(true);
         m_frames = m_view->onFrame([this] { m_view->step(); });
+        // The first step paints the grid.
+        m_device.advanceFrames();
     }
 
     /// The square without the lines around it.
@@ -52,6 +57,21 @@ protected:
             }
         }
         return area;
+    }
+
+    /// The largest difference of a colour channel between two pictures of one size.
+    static int largestDifference(const QImage& one, const QImage& other)
+    {
+        int largest = 0;
+        for (int y = 0; y < one.height(); ++y) {
+            for (int x = 0; x < one.width(); ++x) {
+                const QRgb a = one.pixel(x, y);
+                const QRgb b = other.pixel(x, y);
+                largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            }
+        }
+        return largest;
     }
 
     /// Along a row of blank squares there is only paper and ink, and all lines are equally thick.
@@ -155,6 +175,29 @@ TEST_F(GridViewTest, FollowsTheSettingsForNumbersAndBlackSquares)
     show({"AB", "C."}, {.insetBlackSquares = true, .clueNumbers = true});
     EXPECT_FALSE(markedArea(inside({0, 0})).isEmpty());
     EXPECT_EQ(inside({1, 1}).pixel(0, 0), paper);
+}
+
+TEST_F(GridViewTest, PaintedABandOfRowsAtATimeTheGridIsAsPaintedInOneGo)
+{
+    constexpr int side = 40;
+    show(sample::gridOfSide(side), {.insetBlackSquares = true, .clueNumbers = true},
+         {.extraElements = sample::circles({{3, 37}, {20, 5}})});
+    for (TableCell& cell : m_grid->cells()) {
+        if (!cell.isBlack() && (cell.pos().x() + cell.pos().y()) % 3 == 0)
+            cell.setCharacter(*cell.solutionCharacter());
+    }
+    m_view->repaint();
+    const QImage inOneGo = m_device.screenshot();
+
+    TurnSlices::Step painting = m_view->painting();
+    EXPECT_NE(m_device.screenshot(), inOneGo) << "the textures were painted before the step ran";
+    int pieces = 1;
+    // A deadline that has passed lets each call paint one piece.
+    while (!painting(threadTime()))
+        ++pieces;
+    EXPECT_GE(pieces, 5);
+    // Overlapping edges of digits may blend in another order, which the textures' 4 bits a channel can round apart.
+    EXPECT_LE(largestDifference(m_device.screenshot(), inOneGo), oneLevel);
 }
 
 TEST_F(GridViewTest, HighlightsAWordOfAnyLengthAndNothingOfTheLastOne)
