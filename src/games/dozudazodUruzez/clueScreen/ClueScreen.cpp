@@ -13,6 +13,7 @@
 #include "games/dozudazodUruzez/shell/AppShell.h"
 #include "games/dozudazodUruzez/tools/ToolPanel.h"
 #include "platform/display/Stage.h"
+#include "platform/events/Lifetime.h"
 #include "platform/gpu/GpuLayer.h"
 #include "platform/time/Frames.h"
 #include "platform/time/ThreadTime.h"
@@ -255,6 +256,12 @@ void ClueScreen::disposeAll()
     m_scrollTween.stop();
     m_wordsH.clear();
     m_wordsV.clear();
+    // The rows of the largest grid take tens of milliseconds to free, so they go a few after each frame; the taps
+    // first, as they point to their rows.
+    retire(std::make_shared<decltype(m_rowTaps)>(std::exchange(m_rowTaps, {})));
+    retire(std::make_shared<decltype(m_grid2Element)>(std::exchange(m_grid2Element, {})));
+    for (const auto& row : m_clueElements)
+        retire(row);
     dropRows();
     m_pages.clear();
 }

@@ -3,6 +3,7 @@
 #include "games/dozudazodUruzez/store/StoredForm.h"
 #include "platform/codec/DecodeError.h"
 #include "platform/codec/Escape.h"
+#include "platform/events/Lifetime.h"
 #include "platform/time/Clock.h"
 
 #include <QDebug>
@@ -61,6 +62,8 @@ void SavedGames::save(const StoreDelegate::GameInPlay& game)
 
     // These writes are queued in one turn, so the game and its progress reach the file together.
     const auto state = std::make_shared<PuzzleState>(PuzzleState::createNew(game.board));
+    // The largest grid's last saved game takes milliseconds to free.
+    retire(std::const_pointer_cast<PuzzleState>(puzzle.savedState()));
     puzzle.setSavedState(state);
     puzzle.setTime(game.playedSeconds);
     puzzle.setFinishedPercent(state->finishedPercent);
