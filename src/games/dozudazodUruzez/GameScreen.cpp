@@ -31,6 +31,15 @@ void disposeOf(std::shared_ptr<View>& view)
     retire(std::exchange(view, nullptr));
 }
 
+/// On tablets: a clue list of the portrait side tab, which takes the rows of the landscape lists.
+std::shared_ptr<MenuWrapper> makePortraitLists(DozudazodUruzez& controller, MenuWrapper::Port port, MenuTabHD& tab)
+{
+    auto lists = std::make_shared<MenuWrapper>(controller, clueListWidth, port, &tab);
+    lists->addWordAlt();
+    lists->finishInit();
+    return lists;
+}
+
 } // namespace
 
 /// What the reader made of a puzzle's XML: the document with its words in clue order, or why there is none.
@@ -112,6 +121,15 @@ void GameScreen::buildFrom(PuzzleDocument document, BuildHandlers handlers)
     for (const WordList* words : {&m_document.wordsAcross, &m_document.wordsDown})
         steps.push_back(
             TurnSlices::each(words->size(), [this, words](std::size_t i) { m_menu->addWord((*words)[i]); }));
+    steps.push_back(TurnSlices::once([this] { m_menu->finishInit(); }));
+    if (m_menuTabHD) {
+        // Each takes all the clue rows, which for the largest grid is a piece of work of its own.
+        using Port = MenuWrapper::Port;
+        steps.push_back(TurnSlices::once(
+            [this] { m_menuIpadP = makePortraitLists(m_controller, Port::PortraitTall, *m_menuTabHD); }));
+        steps.push_back(TurnSlices::once(
+            [this] { m_menuIpadP2 = makePortraitLists(m_controller, Port::PortraitShort, *m_menuTabHD); }));
+    }
     steps.push_back(TurnSlices::once([this] { finishBuild(); }));
     m_building.run(std::move(steps),
                    {.onDone = std::move(handlers.onBuilt), .onFailure = std::move(handlers.onFailure)});
@@ -119,7 +137,6 @@ void GameScreen::buildFrom(PuzzleDocument document, BuildHandlers handlers)
 
 void GameScreen::finishBuild()
 {
-    finishClueLists();
     assembleLandscape();
     assemblePortrait();
     placeLandscapeTab(AppShell::myStage().orientation());
@@ -224,22 +241,6 @@ void GameScreen::createLandscapeBoard()
     AppShell::useLandscapeBorders();
     m_searchTable = std::make_shared<SearchTable>(m_controller);
     m_menu = std::make_shared<MenuWrapper>(m_controller, clueListWidth, MenuWrapper::Port::Landscape, m_menuTab.get());
-}
-
-void GameScreen::finishClueLists()
-{
-    using Port = MenuWrapper::Port;
-    m_menu->finishInit();
-    const auto makePortraitLists = [this](Port port) {
-        auto lists = std::make_shared<MenuWrapper>(m_controller, clueListWidth, port, m_menuTabHD.get());
-        lists->addWordAlt();
-        lists->finishInit();
-        return lists;
-    };
-    if (m_menuTabHD) {
-        m_menuIpadP = makePortraitLists(Port::PortraitTall);
-        m_menuIpadP2 = makePortraitLists(Port::PortraitShort);
-    }
 }
 
 void GameScreen::assembleLandscape()

@@ -71,7 +71,6 @@ private:
     void buildFrom(PuzzleDocument document, BuildHandlers handlers);
     void prepareToolBars();
     void createLandscapeBoard();
-    void finishClueLists();
     void finishBuild();
     void assembleLandscape();
     void assemblePortrait();
