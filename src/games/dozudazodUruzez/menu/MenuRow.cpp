@@ -39,6 +39,7 @@ struct NumberLayout {
     const char* stroke;
     QPointF strokePlace;
     std::optional<double> strokeWidth;
+    double numberWidth = numberBox.width();
 };
 
 NumberLayout layoutFor(int number)
@@ -47,7 +48,11 @@ NumberLayout layoutFor(int number)
         return {27, 42, "durchstrichKurz_mc", {3, 17}, std::nullopt};
     if (number < 100)
         return {27, 42, "durchstrichBreit_mc", {3, 16}, 34};
-    return {35, 57, "durchstrichBreit_mc", {3, 16}, 45};
+    // The largest grids number their clues into the tens of thousands: each digit beyond the third takes as much
+    // more room as the third took.
+    constexpr double digitWidth = 8;
+    const double beyond = digitWidth * static_cast<double>(QString::number(number).size() - 3);
+    return {35 + beyond, 57 + beyond, "durchstrichBreit_mc", {3, 16}, 45 + beyond * scalee, numberBox.width() + beyond};
 }
 
 /// The hyphenator of the puzzle language that the list screen shows.
@@ -104,7 +109,7 @@ SpritePtr MenuRow::makeTextLayer(double layerWidth)
     layer->setY(layerTop);
     layer->setTouchable(false);
 
-    m_number = layer->add<TextField>(numberBox.width(), numberBox.height(), QString::number(m_word->no()) + '.',
+    m_number = layer->add<TextField>(layout.numberWidth, numberBox.height(), QString::number(m_word->no()) + '.',
                                      styleIn("Second"));
     m_number->setPosition(numberBox.topLeft());
 

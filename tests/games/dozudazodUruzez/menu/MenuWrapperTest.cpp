@@ -1,6 +1,8 @@
 #include "games/dozudazodUruzez/menu/MenuWrapper.h"
 
+#include "games/dozudazodUruzez/menu/MenuRow.h"
 #include "games/dozudazodUruzez/store/Stores.h"
+#include "platform/display/Image.h"
 #include "support/app/ClueViews.h"
 #include "support/app/ShownTexts.h"
 #include "support/app/Solver.h"
@@ -60,6 +62,35 @@ TEST_F(MenuWrapperTest, MarksCrossingCluesAndStrikesSolvedOnesUntilThePuzzleIsCl
     app.controller().menu()->mark(nullptr, nullptr);
     EXPECT_EQ(views.listRows(&MenuRow::redMarker), "");
     EXPECT_EQ(crossing(MenuRow::Crossing::None), "1a 4a 5a 1d 2d 3d");
+}
+
+TEST_F(MenuWrapperTest, ANumberOfAnyLengthStandsWholeBeforeItsClueAndUnderItsStroke)
+{
+    play({"CAT", "ARE", "BEN"});
+    for (const int number : {7, 42, 999, 1647, 31999}) {
+        const MenuRow row(300, std::make_shared<Word>(0, 0, "Clue text", number, "CAT", true, 3));
+        const Sprite* layer = nullptr;
+        const DisplayObject* stroke = nullptr;
+        for (const DisplayObjectPtr& child : row.children()) {
+            if (dynamic_cast<const Image*>(child.get()))
+                stroke = child.get();
+            if (const auto* sprite = dynamic_cast<const Sprite*>(child.get()); sprite && sprite->numChildren() == 2)
+                layer = sprite;
+        }
+        ASSERT_TRUE(layer && stroke) << number;
+        const auto& shown = dynamic_cast<const TextField&>(*layer->children()[0]);
+        const auto& clue = dynamic_cast<const TextField&>(*layer->children()[1]);
+        EXPECT_EQ(shown.lineCount(), 1) << number;
+        EXPECT_LE(shown.textBounds().right(), shown.width()) << number;
+        // In the row's units.
+        const auto inRow = [&](double x) { return layer->x() + layer->scaleX() * x; };
+        const double digitsRight = inRow(shown.x() + shown.textBounds().right());
+        const double clueLeft = inRow(clue.x() + clue.textBounds().left());
+        EXPECT_LT(digitsRight, clueLeft) << number;
+        const QRectF struck = stroke->boundsIn(&row);
+        EXPECT_GE(struck.right(), digitsRight - 8) << number;
+        EXPECT_LT(struck.right(), clueLeft + 8) << number;
+    }
 }
 
 TEST_F(MenuWrapperTest, ScrollsByFingerAndBringsTheSelectedClueToTheMiddle)
