@@ -3,7 +3,9 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
 
 namespace dozu {
 
@@ -21,22 +23,35 @@ struct Worker::Queue {
     bool isEnded = false;
     std::thread thread;
 
+    /// The lock is held only to move tasks in and out, never while one runs or is destroyed: its captures, such as
+    /// a reply of megabytes, may take long to free, and the UI thread waits for the lock to give the next task.
     void serve()
     {
-        std::unique_lock lock(mutex);
-        while (true) {
-            changed.wait(lock, [this] { return isEnded || !tasks.empty(); });
-            if (isEnded)
-                return;
-            auto [task, work] = std::move(tasks.front());
-            tasks.pop_front();
-            lock.unlock();
-            std::function<void()> report = task();
-            lock.lock();
-            // Once the worker is gone, so may be the UI thread's loop.
-            if (!isEnded)
-                EventLoop::handOver(std::move(report));
+        while (std::optional<std::pair<Task, EventLoop::Work>> next = take()) {
+            std::function<void()> report = std::exchange(next->first, {})();
+            hand(report);
         }
+    }
+
+    /// The next task, or none once the worker has ended.
+    std::optional<std::pair<Task, EventLoop::Work>> take()
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return isEnded || !tasks.empty(); });
+        if (isEnded)
+            return std::nullopt;
+        std::optional next(std::move(tasks.front()));
+        tasks.pop_front();
+        return next;
+    }
+
+    /// Once the worker is gone, so may be the UI thread's loop: the report then stays with the caller, who frees it
+    /// outside the lock.
+    void hand(std::function<void()>& report)
+    {
+        const std::scoped_lock lock(mutex);
+        if (!isEnded)
+            EventLoop::handOver(std::move(report));
     }
 };
 
@@ -50,10 +65,11 @@ Worker::Worker(AtExit atExit)
 
 Worker::~Worker()
 {
+    std::deque<std::pair<Task, EventLoop::Work>> dropped;
     {
         const std::scoped_lock lock(m_queue->mutex);
         m_queue->isEnded = true;
-        m_queue->tasks.clear();
+        dropped.swap(m_queue->tasks);
     }
     m_queue->changed.notify_all();
     if (m_queue->thread.joinable())

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <future>
+#include <semaphore>
 #include <thread>
 
 namespace dozu {
@@ -80,6 +82,35 @@ TEST(Worker, HoldsUpAnExitOnlyForTheJobsThatItMayNotDrop)
         if (isDropped)
             EXPECT_EQ(reports, 0) << "the job ended after its worker";
     }
+}
+
+/// The worker frees what a job held, such as a reply of megabytes, while the UI thread gives it more.
+TEST(Worker, TakesTheNextJobWhileTheLastIsFreed)
+{
+    using namespace std::chrono_literals;
+    static constexpr auto patience = 2s;
+    struct SlowToFree {
+        std::atomic<bool>& isFreeing;
+        std::binary_semaphore& freed;
+        ~SlowToFree()
+        {
+            isFreeing = true;
+            (void)freed.try_acquire_for(patience);
+        }
+    };
+    std::atomic<bool> isFreeing = false;
+    std::binary_semaphore freed(0);
+    Worker worker;
+    Subscriptions held;
+    held += worker.run<int>([slow = std::make_shared<SlowToFree>(isFreeing, freed)] { return 1; }, [](int) {});
+    ASSERT_TRUE(EventLoop::runUntil([&] { return isFreeing.load(); }));
+
+    const auto start = std::chrono::steady_clock::now();
+    held += worker.run<int>([] { return 2; }, [](int) {});
+    const auto waited = std::chrono::steady_clock::now() - start;
+    freed.release();
+    EXPECT_LT(waited, patience / 2) << "the UI thread waited for the worker to free a job";
+    ASSERT_TRUE(EventLoop::settle());
 }
 
 } // namespace
