@@ -71,14 +71,16 @@ void FileImports::read(const HandedFiles::File& file, const QString& address)
         m_handedFiles.forget(file.id);
         return;
     }
-    // Before the read, which may end the app.
+    // On the disk before the read, which may end the app.
     m_handedFiles.setTries(file.id, file.tries + 1);
     m_earlierTries[file.id] = file.tries;
-    m_reads += m_controller.puzzleImporter().importFile(address, m_controller.puzzleHandler().myLanguage(), file.id,
-                                                        [this, id = file.id](const auto& puzzle) {
-                                                            m_earlierTries.erase(id);
-                                                            takeInRead(id, puzzle);
-                                                        });
+    m_reads += KeyValueStore::afterWriting([this, id = file.id, address] {
+        m_reads += m_controller.puzzleImporter().importFile(address, m_controller.puzzleHandler().myLanguage(), id,
+                                                            [this, id](const auto& puzzle) {
+                                                                m_earlierTries.erase(id);
+                                                                takeInRead(id, puzzle);
+                                                            });
+    });
 }
 
 void FileImports::takeInRead(double id, const std::shared_ptr<APuzzleObject>& puzzle)

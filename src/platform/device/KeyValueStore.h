@@ -1,13 +1,18 @@
 #pragma once
 
+#include "platform/events/Subscription.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 
+#include <functional>
+
 namespace dozu {
 
-/// A small named store in the device's data folder. It holds no state of its own: every change is written at once
-/// and atomically, so stores of one name always agree. Any text can be a name.
+/// A small named store in the device's data folder, for the UI thread. It holds no state of its own: every change is
+/// seen at once by every store of its name, and written atomically, in order and off the UI thread, so that no turn
+/// waits for the disk. A shutdown writes what is still on its way. Any text can be a name.
 class KeyValueStore {
 public:
     explicit KeyValueStore(QString name);
@@ -16,6 +21,11 @@ public:
     QJsonValue value(const QString& key) const;
     void setValue(const QString& key, const QJsonValue& value);
     void clear();
+
+    /// Calls back on the UI thread once every change made so far is on the disk.
+    static Subscription afterWriting(std::function<void()> onWritten);
+    /// Writes every change still on its way before it returns, for an ending that skips the shutdown.
+    static void finishWriting();
 
 private:
     QString m_name;

@@ -3,6 +3,7 @@
 #include "platform/device/DesktopClipboard.h"
 #include "platform/device/DesktopSocial.h"
 #include "platform/device/Device.h"
+#include "platform/device/KeyValueStore.h"
 #include "platform/events/EventLoop.h"
 #include "platform/events/Lifetime.h"
 #include "platform/gpu/StageSurface.h"
@@ -129,6 +130,7 @@ void playDevice(const HostedApp& app, const LaunchOptions& options, const AppFac
         instance.stopAnswering();
         window.shutDownWithoutDisplay();
         SqlConnection::finishEveryQueue();
+        KeyValueStore::finishWriting();
         // As Qt's own exit on that road.
         endOfProcess(EXIT_FAILURE);
     });

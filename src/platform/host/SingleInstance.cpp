@@ -1,10 +1,13 @@
 #include "platform/host/SingleInstance.h"
 
+#include "platform/device/KeyValueStore.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QThread>
 
 #include <sys/file.h>
@@ -83,7 +86,7 @@ void SingleInstance::startAnswering()
         qWarning() << "A later launch will not reach this one:" << m_server.errorString();
 }
 
-void SingleInstance::answer(QLocalSocket& launch) const
+void SingleInstance::answer(QLocalSocket& launch)
 {
     if (!launch.canReadLine() || !m_server.isListening())
         return;
@@ -93,10 +96,14 @@ void SingleInstance::answer(QLocalSocket& launch) const
         return;
     }
     const QStringList fileAddresses = QString::fromUtf8(launch.readLine()).trimmed().split(' ', Qt::SkipEmptyParts);
-    // The answer tells that the files are taken, so the launch may end.
     launchedAgain.raise(fileAddresses);
-    launch.write("\n");
-    launch.flush();
+    // The answer tells that the files are taken, so the launch may end: once what taking them recorded is on the disk.
+    m_answers += KeyValueStore::afterWriting([launch = QPointer(&launch)] {
+        if (!launch)
+            return;
+        launch->write("\n");
+        launch->flush();
+    });
 }
 
 } // namespace dozu

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/events/Signal.h"
+#include "platform/events/Subscription.h"
 
 #include <QFile>
 #include <QLocalServer>
@@ -28,11 +29,12 @@ private:
     bool tryLock();
     bool tryHandOver(const QStringList& fileAddresses) const;
     void startAnswering();
-    void answer(QLocalSocket& launch) const;
+    void answer(QLocalSocket& launch);
 
     QFile m_lock;
     QString m_socketName;
     QLocalServer m_server;
+    Subscriptions m_answers;
 };
 
 } // namespace dozu

@@ -2,7 +2,9 @@
 #include "platform/device/DesktopSocial.h"
 #include "platform/device/Files.h"
 #include "platform/device/KeyValueStore.h"
+#include "platform/events/EventLoop.h"
 #include "support/device/TemporaryDevice.h"
+#include "support/device/TurnTimer.h"
 
 #include <QDirIterator>
 
@@ -52,6 +54,7 @@ TEST(KeyValueStore, KeepsAnyNameApartAndSurvivesDamage)
     store.clear();
     EXPECT_TRUE(store.value("state").isUndefined());
 
+    ASSERT_TRUE(EventLoop::settle());
     qsizetype fileCount = 0;
     for (QDirIterator files(device.dataFolder() + "/stores", QDir::Files); files.hasNext(); ++fileCount)
         writeFileAtomically(files.next(), "{\"sta");
@@ -59,6 +62,30 @@ TEST(KeyValueStore, KeepsAnyNameApartAndSurvivesDamage)
     EXPECT_TRUE(KeyValueStore("A").value("state").isUndefined());
     KeyValueStore("A").setValue("state", 1);
     EXPECT_EQ(KeyValueStore("A").value("state"), QJsonValue(1));
+}
+
+/// Each change is seen at once and lands on the disk in order, while the UI thread waits for none of them.
+TEST(KeyValueStore, ChangesWithoutWaitingForTheDisk)
+{
+    constexpr int changes = 100;
+    constexpr double longestWait = 10;
+    TemporaryDevice device;
+    TurnTimer turns;
+    turns.time([] {
+        for (int change = 1; change <= changes; ++change) {
+            KeyValueStore("a").setValue("state", change);
+            KeyValueStore("b").setValue("state", change);
+            ASSERT_EQ(KeyValueStore("a").value("state"), QJsonValue(change));
+        }
+        KeyValueStore("b").clear();
+    });
+    EXPECT_LT(turns.takeLongest().waited, longestWait);
+
+    ASSERT_TRUE(EventLoop::settle());
+    QStringList contents;
+    for (QDirIterator files(device.dataFolder() + "/stores", QDir::Files); files.hasNext();)
+        contents << QString::fromUtf8(readFile(files.next()));
+    EXPECT_EQ(contents, QStringList{R"({"state":100})"});
 }
 
 TEST(Social, OpensOnlyWebPages)

@@ -56,7 +56,8 @@ TEST(SingleInstanceTest, ALaterLaunchHandsItsFilesToTheRunningOne)
         const auto listening = running->launchedAgain.listen([&](const QStringList& given) { received = given; });
 
         auto later = std::async(std::launch::async, [&] { return SingleInstance(folder).claimOrHandOver(files); });
-        EventLoop::runUntil([&] { return received.has_value(); });
+        // The answer comes in a later turn, once what the running one recorded of the files is on the disk.
+        EventLoop::runUntil([&] { return later.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
         EXPECT_FALSE(later.get());
         EXPECT_EQ(received, files);
 
