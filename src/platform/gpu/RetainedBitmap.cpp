@@ -1,5 +1,6 @@
 #include "platform/gpu/RetainedBitmap.h"
 
+#include <thread>
 #include <utility>
 
 namespace dozu {
@@ -30,12 +31,16 @@ void RetainedBitmap::compact()
 {
     if (m_bitmap.sizeInBytes() < smallestWorthDeflating)
         return;
-    m_deflated = std::async(std::launch::async, [held = std::exchange(m_bitmap, {})]() mutable {
+    std::promise<QByteArray> deflating;
+    m_deflated = deflating.get_future().share();
+    // Not joined, unlike a thread of `std::async`, so that letting go of the bitmap never waits for its deflating,
+    // which touches nothing but its own data.
+    std::thread([held = std::exchange(m_bitmap, {}), deflating = std::move(deflating)]() mutable {
         const QImage bitmap = std::exchange(held, {});
         QByteArray deflated = qCompress(bitmap.constBits(), bitmap.sizeInBytes(), fastestCompression);
         deflated.squeeze();
-        return deflated;
-    });
+        deflating.set_value(std::move(deflated));
+    }).detach();
 }
 
 } // namespace dozu

@@ -14,7 +14,7 @@ public:
 
     QImage bitmap() const;
 
-    /// Deflates a large bitmap, off the UI thread.
+    /// Deflates a large bitmap, off the UI thread; letting go of it never waits for that.
     void compact();
 
 private:
