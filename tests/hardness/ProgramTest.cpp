@@ -288,12 +288,21 @@ bool comesTrue(const std::function<bool()>& done)
     });
 }
 
+/// The tries recorded with each file handed to the program, in the order in which they came.
+std::vector<int> triesOfTheHandedFiles(const QString& dataFolder)
+{
+    const Device device({dataFolder, "en", std::make_unique<ScriptedSocial>(), std::make_unique<HeldClipboard>()});
+    std::vector<int> tries;
+    for (const HandedFiles::File& file : HandedFiles().all())
+        tries.push_back(file.tries);
+    return tries;
+}
+
 /// The tries recorded with the first file handed to the program, or nothing without one.
 std::optional<int> triesOfTheHandedFile(const QString& dataFolder)
 {
-    const Device device({dataFolder, "en", std::make_unique<ScriptedSocial>(), std::make_unique<HeldClipboard>()});
-    const std::vector<HandedFiles::File> files = HandedFiles().all();
-    return files.empty() ? std::nullopt : std::optional(files.front().tries);
+    const std::vector<int> tries = triesOfTheHandedFiles(dataFolder);
+    return tries.empty() ? std::nullopt : std::optional(tries.front());
 }
 
 /// The end comes while a large file that a second launch handed over is read; the next start stores it, once.
@@ -358,7 +367,8 @@ TEST(Program, FinishesAFileHandedOverDuringTheIntroAtTheNextStartWhateverEndsIt)
     }
 }
 
-/// A file that crashes the reader, or has the app killed while it is read, would otherwise be read at every start.
+/// A file that crashes the reader, or has the app killed while it is read, would otherwise be read at every start. The
+/// file handed over behind it waits for its read, and costs no try meanwhile.
 TEST(Program, RefusesAFileThatEndedTheAppWhileItWasReadAtThreeStarts)
 {
     const QTemporaryDir folder;
@@ -370,22 +380,22 @@ TEST(Program, RefusesAFileThatEndedTheAppWhileItWasReadAtThreeStarts)
 
     for (int start = 1; start <= FileImports::mostTries; ++start) {
         SCOPED_TRACE(start);
-        ChildProgram app(program, start == 1 ? options + QStringList{file} : options);
+        ChildProgram app(program, start == 1 ? options + QStringList{file, sample::fixturePath("farm.jpz")} : options);
         ASSERT_TRUE(comesTrue([&] { return triesOfTheHandedFile(data.path()) == start; }));
         ::kill(static_cast<pid_t>(app.processId()), SIGKILL);
         app.waitForExit();
         ASSERT_EQ(askCopyOf(data.path(), "SELECT count(*) FROM puzzles WHERE imported"), "0")
             << "The end came after the file was read";
+        EXPECT_EQ(triesOfTheHandedFiles(data.path()), (std::vector{start, 0}));
     }
     ChildProgram app(program, options);
-    EXPECT_TRUE(comesTrue([&] { return !triesOfTheHandedFile(data.path()); })) << "It is still recorded";
-    ASSERT_TRUE(comesToAnswer(data.path(), "SELECT count(*) > 0 FROM providers", "1"));
+    EXPECT_TRUE(comesTrue([&] { return triesOfTheHandedFiles(data.path()).empty(); })) << "A file is still recorded";
+    EXPECT_TRUE(comesToAnswer(data.path(), "SELECT title FROM puzzles WHERE imported", "Farm"));
     app.terminate();
     EXPECT_EQ(app.waitForExit(), 0);
     EXPECT_THAT(app.readAllStandardError().toStdString(),
                 testing::HasSubstr("Cannot import \"" + file.toStdString() +
                                    "\" - the app ended while it was read at each of 3 starts"));
-    EXPECT_EQ(askCopyOf(data.path(), "SELECT count(*) FROM puzzles WHERE imported"), "0");
 }
 
 TEST(Program, TakesTheFileOfASecondLaunch)

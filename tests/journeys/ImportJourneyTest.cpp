@@ -195,6 +195,23 @@ TEST(ImportJourney, FilesOpenedWhileALargeOneIsReadKeepTheirOrder)
     EXPECT_EQ(titles.join(' ').toStdString(), "First Second Third Fourth");
 }
 
+/// Should the read of a file end the app, only that file has lost a try.
+TEST(ImportJourney, ATryIsCountedForTheFileBeingReadAlone)
+{
+    AppDriver app;
+    app.setWaitsForWork(false);
+    const QString large = app.dataFolder() + "/large.ipuz";
+    ASSERT_TRUE(writeFileAtomically(large, sample::hostileFiles(0.25).front().bytes));
+    app.stage().invoke(
+        {QUrl::fromLocalFile(large).toString(), QUrl::fromLocalFile(fixturePath("farm.jpz")).toString()});
+    ASSERT_TRUE(app.advanceUntil([] { return HandedFiles().all().at(0).tries == 1; }));
+    EXPECT_EQ(HandedFiles().all().at(1).tries, 0) << "The file that waits to be read has lost a try";
+    app.setWaitsForWork(true);
+    app.advance(dialogTime);
+    EXPECT_THAT(storedImports(app), ElementsAre("EN", "EN"));
+    EXPECT_TRUE(HandedFiles().all().empty());
+}
+
 TEST(ImportJourney, FilesAreTakenAlsoWhenTheConstructorsCannotBeRead)
 {
     AppDriver app;

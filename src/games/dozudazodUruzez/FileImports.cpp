@@ -29,8 +29,8 @@ FileImports::FileImports(DozudazodUruzez& controller)
 FileImports::~FileImports()
 {
     // An orderly end says nothing of the file.
-    for (const auto& [id, tries] : m_earlierTries)
-        m_handedFiles.setTries(id, tries);
+    if (m_reading)
+        m_handedFiles.setTries(m_reading->id, m_reading->earlierTries);
 }
 
 void FileImports::puzzleImport(const HandedFiles::File& file)
@@ -62,25 +62,39 @@ void FileImports::finish(const HandedFiles::File& file, const QString& address,
         m_handedFiles.forget(file.id);
 }
 
-/// On the worker, so that no file stops the app while it is read.
+/// One file at a time, so that a try is counted for the file being read and for no other.
 void FileImports::read(const HandedFiles::File& file, const QString& address)
 {
-    if (file.tries >= mostTries) {
-        qWarning() << "Cannot import" << QUrl(address).toLocalFile() << "- the app ended while it was read at each of"
-                   << mostTries << "starts";
-        m_handedFiles.forget(file.id);
-        return;
+    m_unread.push_back({file, address});
+    if (!m_reading)
+        readNext();
+}
+
+/// On the worker, so that no file stops the app while it is read.
+void FileImports::readNext()
+{
+    while (!m_reading && !m_unread.empty()) {
+        const auto [file, address] = m_unread.front();
+        m_unread.pop_front();
+        if (file.tries >= mostTries) {
+            qWarning() << "Cannot import" << QUrl(address).toLocalFile()
+                       << "- the app ended while it was read at each of" << mostTries << "starts";
+            m_handedFiles.forget(file.id);
+            continue;
+        }
+        // On the disk before the read, which may end the app.
+        m_handedFiles.setTries(file.id, file.tries + 1);
+        m_reading = Reading{file.id, file.tries};
+        m_reads += KeyValueStore::afterWriting([this, id = file.id, address] {
+            m_reads += m_controller.puzzleImporter().importFile(
+                address, m_controller.puzzleHandler().myLanguage(), id, [this, id](const auto& puzzle) {
+                    // The read is over, and did not end the app.
+                    m_handedFiles.setTries(id, std::exchange(m_reading, std::nullopt)->earlierTries);
+                    takeInRead(id, puzzle);
+                    readNext();
+                });
+        });
     }
-    // On the disk before the read, which may end the app.
-    m_handedFiles.setTries(file.id, file.tries + 1);
-    m_earlierTries[file.id] = file.tries;
-    m_reads += KeyValueStore::afterWriting([this, id = file.id, address] {
-        m_reads += m_controller.puzzleImporter().importFile(address, m_controller.puzzleHandler().myLanguage(), id,
-                                                            [this, id](const auto& puzzle) {
-                                                                m_earlierTries.erase(id);
-                                                                takeInRead(id, puzzle);
-                                                            });
-    });
 }
 
 void FileImports::takeInRead(double id, const std::shared_ptr<APuzzleObject>& puzzle)

@@ -4,7 +4,9 @@
 #include "nativeExtensions/contentLoader/ContentLoader.h"
 #include "platform/device/HandedFiles.h"
 
+#include <deque>
 #include <map>
+#include <optional>
 
 namespace dozu {
 
@@ -29,6 +31,7 @@ private:
     void finish(const HandedFiles::File& file, const QString& address,
                 const std::shared_ptr<APuzzleObject>& storedPuzzle);
     void read(const HandedFiles::File& file, const QString& address);
+    void readNext();
     void takeInRead(double id, const std::shared_ptr<APuzzleObject>& puzzle);
     void askLanguageAgain(const std::shared_ptr<APuzzleObject>& provisional);
     void awaitLanguage(double id);
@@ -37,8 +40,18 @@ private:
     DozudazodUruzez& m_controller;
     std::optional<ContentLoader> m_contentLoader;
     HandedFiles m_handedFiles;
-    /// The tries of each file being read, as they were before its read began.
-    std::map<double, int> m_earlierTries;
+    struct Unread {
+        HandedFiles::File file;
+        QString address;
+    };
+    /// The file being read, and its tries as they were before its read began.
+    struct Reading {
+        double id;
+        int earlierTries;
+    };
+
+    std::deque<Unread> m_unread;
+    std::optional<Reading> m_reading;
     Subscription m_invocations;
     Subscriptions m_reads;
     Subscriptions m_writes;
