@@ -6,12 +6,16 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace dozu {
 namespace {
 
 const QString stateEntry = "state";
 const QString idKey = "id";
 const QString addressKey = "address";
+/// The launch that handed the file over, where one is named.
+const QString launchKey = "launch";
 /// Records of earlier versions have none, and count as never tried.
 const QString triesKey = "tries";
 
@@ -41,14 +45,22 @@ std::vector<HandedFiles::File> HandedFiles::all() const
     return files;
 }
 
-HandedFiles::File HandedFiles::add(const QString& address)
+std::optional<HandedFiles::File> HandedFiles::add(const QString& address, const QString& launch)
 {
     QJsonArray entries = entriesIn(m_store);
+    const auto isThisOne = [&](const QJsonValue& entry) {
+        return entry[launchKey].toString() == launch && entry[addressKey].toString() == address;
+    };
+    if (!launch.isEmpty() && std::ranges::any_of(entries, isThisOne))
+        return std::nullopt;
     m_lastId = std::min(-Clock::now(), m_lastId - 1);
     for (const QJsonValue& entry : entries)
         m_lastId = std::min(m_lastId, entry[idKey].toDouble() - 1);
     const File file{m_lastId, address};
-    entries.append(QJsonObject{{idKey, file.id}, {addressKey, file.address}});
+    QJsonObject entry{{idKey, file.id}, {addressKey, file.address}};
+    if (!launch.isEmpty())
+        entry[launchKey] = launch;
+    entries.append(entry);
     m_store.setValue(stateEntry, entries);
     return file;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/device/KeyValueStore.h"
 
+#include <optional>
 #include <vector>
 
 namespace dozu {
@@ -23,7 +24,9 @@ public:
     HandedFiles();
 
     std::vector<File> all() const;
-    File add(const QString& address);
+    /// Nothing when the launch named `launch` has handed this file over already, to an app that ended before it could
+    /// answer: the file is recorded once. A file of no named launch is recorded each time it comes.
+    std::optional<File> add(const QString& address, const QString& launch = {});
     void setTries(double id, int tries);
     void forget(double id);
 

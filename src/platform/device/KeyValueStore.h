@@ -12,7 +12,8 @@ namespace dozu {
 
 /// A small named store in the device's data folder, for the UI thread. It holds no state of its own: every change is
 /// seen at once by every store of its name, and written atomically, in order and off the UI thread, so that no turn
-/// waits for the disk. A shutdown writes what is still on its way. Any text can be a name.
+/// waits for the disk. A change that the disk refuses is logged, stays what reads see, and is written again with the
+/// next change and at the shutdown, which writes what is still on its way. Any text can be a name.
 class KeyValueStore {
 public:
     explicit KeyValueStore(QString name);
@@ -22,8 +23,10 @@ public:
     void setValue(const QString& key, const QJsonValue& value);
     void clear();
 
-    /// Calls back on the UI thread once every change made so far is on the disk.
+    /// Calls back on the UI thread once every change made so far is on the disk; not while one of them is refused.
     static Subscription afterWriting(std::function<void()> onWritten);
+    /// Calls back on the UI thread once every change made so far is on the disk or was refused by it, and tells which.
+    static Subscription afterTryingToWrite(std::function<void(bool isWritten)> onTried);
     /// Writes every change still on its way before it returns, for an ending that skips the shutdown.
     static void finishWriting();
 

@@ -69,10 +69,12 @@ void Stage::holdDevice(Orientation orientation)
     followDevice();
 }
 
-void Stage::invoke(const QStringList& arguments)
+void Stage::invoke(const QStringList& arguments, const QString& launch)
 {
-    for (const QString& argument : arguments)
-        m_heldInvocations.push_back(m_handedFiles.add(argument));
+    for (const QString& argument : arguments) {
+        if (const std::optional<HandedFiles::File> file = m_handedFiles.add(argument, launch))
+            m_heldInvocations.push_back(*file);
+    }
     if (!m_pendingInvocations.isActive())
         deliverInvocations();
 }

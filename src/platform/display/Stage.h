@@ -64,8 +64,9 @@ public:
     /// The user holds the device this way; the stage follows as far as the lock allows.
     void holdDevice(Orientation orientation);
     Orientation heldOrientation() const { return m_held; }
-    /// Records each argument as a handed file before anything else is done with it.
-    void invoke(const QStringList& arguments);
+    /// Records each argument as a handed file before anything else is done with it. A launch that is named hands each
+    /// file over once, however often it tries: one that an earlier run recorded comes with the recorded files.
+    void invoke(const QStringList& arguments, const QString& launch = {});
 
     /// Whether anything visible has changed since the last call.
     bool takeChanged() { return std::exchange(m_changed, false); }

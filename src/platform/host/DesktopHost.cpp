@@ -94,7 +94,7 @@ void playDevice(const HostedApp& app, const LaunchOptions& options, const AppFac
 {
     const auto stage = std::make_shared<Stage>(options.screen);
     // Before anything else, so that no ending from here on loses them.
-    stage->invoke(options.fileAddresses);
+    stage->invoke(options.fileAddresses, instance.launchId());
     const auto surface =
         makeOrExit(app.program + ": OpenGL is not available.", [&] { return std::make_unique<StageSurface>(*stage); });
     DeviceWindow window(*stage, *surface);
@@ -112,9 +112,9 @@ void playDevice(const HostedApp& app, const LaunchOptions& options, const AppFac
         fatalError = fatalError.value_or(reason);
         leaveEventLoop();
     });
-    subscriptions += instance.launchedAgain.listen([&](const QStringList& fileAddresses) {
+    subscriptions += instance.launchedAgain.listen([&](const QStringList& fileAddresses, const QString& launchId) {
         window.comeToFront();
-        window.openFiles(fileAddresses);
+        window.openFiles(fileAddresses, launchId);
     });
 
     std::shared_ptr<void> running;

@@ -104,10 +104,9 @@ DeviceWindow::DeviceWindow(Stage& stage, StageSurface& surface)
 
 DeviceWindow::~DeviceWindow() = default;
 
-void DeviceWindow::openFiles(const QStringList& addresses)
+void DeviceWindow::openFiles(const QStringList& addresses, const QString& launch)
 {
-    for (const QString& address : addresses)
-        m_stage.invoke({address});
+    m_stage.invoke(addresses, launch);
 }
 
 void DeviceWindow::comeToFront()

@@ -23,8 +23,8 @@ public:
     DeviceWindow(Stage& stage, StageSurface& surface);
     ~DeviceWindow() override;
 
-    /// Makes an invoke event of each.
-    void openFiles(const QStringList& addresses);
+    /// Makes an invoke event of each, once for each launch that is named.
+    void openFiles(const QStringList& addresses, const QString& launch = {});
     void comeToFront();
     /// Deactivates the app and leaves the screen.
     void shutDown();

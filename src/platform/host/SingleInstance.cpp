@@ -9,6 +9,7 @@
 #include <QLocalSocket>
 #include <QPointer>
 #include <QThread>
+#include <QUuid>
 
 #include <sys/file.h>
 
@@ -34,7 +35,8 @@ QString socketNameFor(const QDir& folder)
 } // namespace
 
 SingleInstance::SingleInstance(const QString& dataFolder)
-    : m_lock(QDir(dataFolder).filePath("instance.lock"))
+    : m_launchId(QUuid::createUuid().toString(QUuid::WithoutBraces))
+    , m_lock(QDir(dataFolder).filePath("instance.lock"))
 {
     if (!QDir().mkpath(dataFolder) || !m_lock.open(QIODevice::ReadWrite))
         throw std::runtime_error("Cannot write to the data folder " + dataFolder.toStdString() + ".");
@@ -68,7 +70,8 @@ bool SingleInstance::tryHandOver(const QStringList& fileAddresses) const
     running.connectToServer(m_socketName);
     if (!running.waitForConnected(patienceMilliseconds))
         return false;
-    running.write(fileAddresses.join(' ').toUtf8() + '\n');
+    // The id cannot be taken for an address, which always names its scheme.
+    running.write((QStringList{m_launchId} + fileAddresses).join(' ').toUtf8() + '\n');
     return running.waitForReadyRead(patienceMilliseconds);
 }
 
@@ -95,10 +98,16 @@ void SingleInstance::answer(QLocalSocket& launch)
         launch.disconnectFromServer();
         return;
     }
-    const QStringList fileAddresses = QString::fromUtf8(launch.readLine()).trimmed().split(' ', Qt::SkipEmptyParts);
-    launchedAgain.raise(fileAddresses);
-    // The answer tells that the files are taken, so the launch may end: once what taking them recorded is on the disk.
-    m_answers += KeyValueStore::afterWriting([launch = QPointer(&launch)] {
+    QStringList fileAddresses = QString::fromUtf8(launch.readLine()).trimmed().split(' ', Qt::SkipEmptyParts);
+    const QString launchId = fileAddresses.isEmpty() ? QString() : fileAddresses.takeFirst();
+    launchedAgain.raise(fileAddresses, launchId);
+    // The answer tells that the files are taken, so the launch may end: once what taking them recorded is on the disk,
+    // or the disk refused it, as this process holds the files all the same.
+    m_answers += KeyValueStore::afterTryingToWrite([launch = QPointer(&launch)](bool isWritten) {
+        if (!isWritten)
+            qWarning()
+                << "The files of a later launch are taken, but their record could not be written: should the app "
+                   "end before they are imported, they are lost";
         if (!launch)
             return;
         launch->write("\n");

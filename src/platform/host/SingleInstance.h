@@ -22,8 +22,13 @@ public:
     /// From here on a later launch waits for this process to end.
     void stopAnswering() { m_server.close(); }
 
-    /// A later launch hands its files over only while this is listened to; otherwise it waits for this process to end.
-    Signal<const QStringList&> launchedAgain;
+    /// Tells this launch from every other. The running one records the files of a launch under its id, so that the
+    /// launch, should the running one end before it answers, finds them recorded when it takes over.
+    const QString& launchId() const { return m_launchId; }
+
+    /// A later launch hands its files over, with its id, only while this is listened to; otherwise it waits for this
+    /// process to end.
+    Signal<const QStringList&, const QString&> launchedAgain;
 
 private:
     bool tryLock();
@@ -31,6 +36,7 @@ private:
     void startAnswering();
     void answer(QLocalSocket& launch);
 
+    QString m_launchId;
     QFile m_lock;
     QString m_socketName;
     QLocalServer m_server;

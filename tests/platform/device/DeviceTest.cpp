@@ -7,6 +7,7 @@
 #include "support/device/TurnTimer.h"
 
 #include <QDirIterator>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,59 @@ TEST(KeyValueStore, ChangesWithoutWaitingForTheDisk)
     for (QDirIterator files(device.dataFolder() + "/stores", QDir::Files); files.hasNext();)
         contents << QString::fromUtf8(readFile(files.next()));
     EXPECT_EQ(contents, QStringList{R"({"state":100})"});
+}
+
+QStringList logged;
+
+/// A change that the disk refuses is never taken as written: reads see it, and it is written again with the next
+/// change, and at the shutdown, until the disk takes it.
+TEST(KeyValueStore, KeepsAChangeThatTheDiskRefusedUntilItIsWritten)
+{
+    const auto handler = qInstallMessageHandler([](auto, const auto&, const QString& line) { logged << line; });
+    const auto restore = qScopeGuard([&] { qInstallMessageHandler(handler); });
+    TemporaryDevice device;
+    const QString folder = device.dataFolder() + "/stores";
+    // No permission keeps root out, as whom the tests may run: a file where the folder was refuses every write.
+    const auto refuse = [&] { ASSERT_TRUE(QDir(folder).removeRecursively() && writeFileAtomically(folder, "")); };
+    const auto allow = [&] { ASSERT_TRUE(QFile::remove(folder)); };
+    const auto refusals = [] { return logged.filter("Cannot write the store").size(); };
+
+    KeyValueStore("a").setValue("state", 1);
+    ASSERT_TRUE(EventLoop::settle());
+    refuse();
+    logged.clear();
+    int written = 0;
+    std::vector<bool> tried;
+    Subscriptions subscriptions;
+    KeyValueStore("a").setValue("state", 2);
+    subscriptions += KeyValueStore::afterWriting([&] { ++written; });
+    subscriptions += KeyValueStore::afterTryingToWrite([&](bool isWritten) { tried.push_back(isWritten); });
+    KeyValueStore("b").setValue("state", 1);
+    ASSERT_TRUE(EventLoop::settle());
+    EXPECT_EQ(written, 0) << "A refused change was taken as written";
+    EXPECT_EQ(tried, std::vector{false});
+    EXPECT_EQ(KeyValueStore("a").value("state"), QJsonValue(2));
+    EXPECT_EQ(refusals(), 2);
+    KeyValueStore("b").setValue("state", 2);
+    ASSERT_TRUE(EventLoop::settle());
+    EXPECT_EQ(refusals(), 2) << "A store that the disk keeps refusing is told of at each change";
+
+    allow();
+    KeyValueStore("c").setValue("state", 1);
+    subscriptions += KeyValueStore::afterTryingToWrite([&](bool isWritten) { tried.push_back(isWritten); });
+    ASSERT_TRUE(EventLoop::settle());
+    EXPECT_EQ(written, 1);
+    EXPECT_EQ(tried, (std::vector{false, true}));
+    device.restart();
+    for (const auto& [name, state] : {std::pair("a", 2), std::pair("b", 2), std::pair("c", 1)})
+        EXPECT_EQ(KeyValueStore(name).value("state"), QJsonValue(state)) << name;
+
+    refuse();
+    KeyValueStore("c").setValue("state", 2);
+    ASSERT_TRUE(EventLoop::settle());
+    allow();
+    device.restart();
+    EXPECT_EQ(KeyValueStore("c").value("state"), QJsonValue(2)) << "The shutdown did not write it";
 }
 
 TEST(Social, OpensOnlyWebPages)

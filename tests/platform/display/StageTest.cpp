@@ -86,6 +86,14 @@ TEST(Stage, HandsEachFileToTheAppInOrderAndAgainAtEachStartUntilItIsForgotten)
     listening = device.stage().onInvoke([&](const HandedFiles::File& file) { heard << file.address; });
     device.settle();
     EXPECT_THAT(heard, ElementsAre("a", "b", "c", "d", "a", "c", "d"));
+
+    // A launch that hands its files over again, as one does that had no answer, hands each once.
+    heard.clear();
+    device.stage().invoke({"e", "f"}, "launch");
+    device.stage().invoke({"e", "f", "g"}, "launch");
+    device.stage().invoke({"e"}, "other launch");
+    device.stage().invoke({"e"});
+    EXPECT_THAT(heard, ElementsAre("e", "f", "g", "e", "e"));
 }
 
 TEST(GpuLayer, MakesItsRootOnceAndReportsEveryContext)

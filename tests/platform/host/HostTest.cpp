@@ -1,12 +1,16 @@
+#include "platform/device/Files.h"
+#include "platform/device/HandedFiles.h"
 #include "platform/events/EventLoop.h"
 #include "platform/host/DeviceWindow.h"
 #include "platform/host/LaunchOptions.h"
 #include "platform/host/SingleInstance.h"
 #include "support/device/DeviceDriver.h"
+#include "support/device/TemporaryDevice.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QtEvents>
 
 #include <gmock/gmock.h>
@@ -53,7 +57,8 @@ TEST(SingleInstanceTest, ALaterLaunchHandsItsFilesToTheRunningOne)
         std::optional<SingleInstance> running(folder);
         ASSERT_TRUE(running->claimOrHandOver({}));
         std::optional<QStringList> received;
-        const auto listening = running->launchedAgain.listen([&](const QStringList& given) { received = given; });
+        const auto listening =
+            running->launchedAgain.listen([&](const QStringList& given, const QString&) { received = given; });
 
         auto later = std::async(std::launch::async, [&] { return SingleInstance(folder).claimOrHandOver(files); });
         // The answer comes in a later turn, once what the running one recorded of the files is on the disk.
@@ -65,6 +70,80 @@ TEST(SingleInstanceTest, ALaterLaunchHandsItsFilesToTheRunningOne)
         EXPECT_TRUE(SingleInstance(folder).claimOrHandOver({}));
     }
     EXPECT_THROW(SingleInstance("/dev/null/data"), std::runtime_error);
+}
+
+QStringList recordedAddresses()
+{
+    QStringList addresses;
+    for (const HandedFiles::File& file : HandedFiles().all())
+        addresses << file.address;
+    return addresses;
+}
+
+/// The running one may end before it records the files of a later launch, after it has recorded them but before its
+/// answer, or after its answer; the launch hands them over again, once the running one is gone, or takes over. Either
+/// way each file is recorded once.
+TEST(SingleInstanceTest, AFileHandedOverAtAnEndingIsRecordedOnce)
+{
+    enum class Ending { BeforeTheRecord, AfterTheRecordBeforeTheAnswer, AfterTheAnswer };
+    const QStringList files{"file:///a.puz", "file:///b.jpz"};
+    for (const Ending ending :
+         {Ending::BeforeTheRecord, Ending::AfterTheRecordBeforeTheAnswer, Ending::AfterTheAnswer}) {
+        SCOPED_TRACE(static_cast<int>(ending));
+        TemporaryDevice device;
+        std::optional<SingleInstance> running(device.dataFolder());
+        ASSERT_TRUE(running->claimOrHandOver({}));
+        const auto stage = std::make_shared<Stage>(Screen{{1080, 1920}, 480});
+        bool isHandedOver = false;
+        const auto listening = running->launchedAgain.listen([&](const QStringList& given, const QString& launch) {
+            if (ending != Ending::BeforeTheRecord)
+                stage->invoke(given, launch);
+            // On the disk, as an ending writes it; the answer would come in a later turn.
+            KeyValueStore::finishWriting();
+            isHandedOver = true;
+        });
+        auto later = std::async(std::launch::async, [&] {
+            SingleInstance launch(device.dataFolder());
+            const bool isRunning = launch.claimOrHandOver(files);
+            return std::pair(isRunning, launch.launchId());
+        });
+        ASSERT_TRUE(EventLoop::runUntil([&] { return isHandedOver; }));
+        if (ending == Ending::AfterTheAnswer)
+            EventLoop::runUntil([&] { return later.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        running.reset();
+        const auto [isRunning, launchId] = later.get();
+        EXPECT_EQ(isRunning, ending != Ending::AfterTheAnswer);
+
+        // The later launch is the app now, and hands itself its files as the first launch does.
+        device.restart();
+        if (isRunning)
+            Stage(Screen{{1080, 1920}, 480}).invoke(files, launchId);
+        EXPECT_EQ(recordedAddresses().join(' ').toStdString(), files.join(' ').toStdString());
+    }
+}
+
+QStringList logged;
+
+/// The running one holds the files all the same, so the launch may end, but the log tells that an end of the app before
+/// their import would lose them.
+TEST(SingleInstanceTest, ALaterLaunchIsAnsweredAlsoWhenTheDiskRefusesTheRecordOfItsFiles)
+{
+    const auto handler = qInstallMessageHandler([](auto, const auto&, const QString& line) { logged << line; });
+    const auto restore = qScopeGuard([&] { qInstallMessageHandler(handler); });
+    const TemporaryDevice device;
+    // No permission keeps root out, as whom the tests may run: a file where the stores' folder would be refuses them.
+    ASSERT_TRUE(writeFileAtomically(device.dataFolder() + "/stores", ""));
+    SingleInstance running(device.dataFolder());
+    ASSERT_TRUE(running.claimOrHandOver({}));
+    Stage stage(Screen{{1080, 1920}, 480});
+    const auto listening = running.launchedAgain.listen(
+        [&](const QStringList& given, const QString& launch) { stage.invoke(given, launch); });
+
+    auto later = std::async(std::launch::async,
+                            [&] { return SingleInstance(device.dataFolder()).claimOrHandOver({"file:///a.puz"}); });
+    EventLoop::runUntil([&] { return later.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    EXPECT_FALSE(later.get());
+    EXPECT_EQ(logged.filter("their record could not be written").size(), 1) << logged.join('\n').toStdString();
 }
 
 class DeviceWindowTest : public testing::Test {
