@@ -123,6 +123,7 @@ private:
 
     void report(const QString& path, const std::optional<QString>& failure)
     {
+        // Heard only while the entry holds the write's subscription, so it is there.
         const auto entry = m_unwritten.find(path);
         if (!failure) {
             m_unwritten.erase(entry);

@@ -128,6 +128,7 @@ QStringList logged;
 /// their import would lose them.
 TEST(SingleInstanceTest, ALaterLaunchIsAnsweredAlsoWhenTheDiskRefusesTheRecordOfItsFiles)
 {
+    logged.clear();
     const auto handler = qInstallMessageHandler([](auto, const auto&, const QString& line) { logged << line; });
     const auto restore = qScopeGuard([&] { qInstallMessageHandler(handler); });
     const TemporaryDevice device;
