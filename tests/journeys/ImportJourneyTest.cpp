@@ -212,6 +212,24 @@ TEST(ImportJourney, ATryIsCountedForTheFileBeingReadAlone)
     EXPECT_TRUE(HandedFiles().all().empty());
 }
 
+/// The try would keep a file that ends the app from being read at every start, but without it the file is still read.
+TEST(ImportJourney, AFileIsReadAlsoWhenTheDiskRefusesItsTry)
+{
+    static QStringList log;
+    log.clear();
+    const auto handler = qInstallMessageHandler([](auto, const auto&, const QString& line) { log << line; });
+    const auto restore = qScopeGuard([&] { qInstallMessageHandler(handler); });
+    AppDriver app;
+    const QString stores = app.dataFolder() + "/stores";
+    // No permission keeps root out, as whom the tests may run: a file where the stores' folder was refuses them.
+    ASSERT_TRUE(QDir(stores).removeRecursively() && writeFileAtomically(stores, ""));
+    app.openFile(fixturePath("farm.jpz"));
+    app.advance(dialogTime);
+    EXPECT_THAT(storedImports(app), ElementsAre("EN"));
+    EXPECT_EQ(log.filter("although the disk refused its try").size(), 1);
+    ASSERT_TRUE(QFile::remove(stores));
+}
+
 TEST(ImportJourney, FilesAreTakenAlsoWhenTheConstructorsCannotBeRead)
 {
     AppDriver app;

@@ -82,10 +82,14 @@ void FileImports::readNext()
             m_handedFiles.forget(file.id);
             continue;
         }
-        // On the disk before the read, which may end the app.
+        // On the disk before the read, which may end the app. A disk that refuses it keeps no file from being read.
         m_handedFiles.setTries(file.id, file.tries + 1);
         m_reading = Reading{file.id, file.tries};
-        m_reads += KeyValueStore::afterWriting([this, id = file.id, address] {
+        m_reads += KeyValueStore::afterTryingToWrite([this, id = file.id, address](bool isWritten) {
+            if (!isWritten)
+                qWarning() << "Reading" << QUrl(address).toLocalFile()
+                           << "although the disk refused its try: should the read end the app, it may be read as "
+                              "often again";
             m_reads += m_controller.puzzleImporter().importFile(
                 address, m_controller.puzzleHandler().myLanguage(), id, [this, id](const auto& puzzle) {
                     // The read is over, and did not end the app.

@@ -49,22 +49,32 @@ QByteArray readFile(const QString& path)
 
 std::optional<QString> replaceFile(const QString& path, const QByteArray& content)
 {
-    QDir().mkpath(QFileInfo(path).path());
+    const QString folder = QFileInfo(path).path();
+    if (!QFileInfo::exists(folder)) {
+        if (!QDir().mkpath(folder))
+            return "cannot make its folder";
+        if (const std::optional<QString> failure = syncFolderOf(folder))
+            return failure;
+    }
     QSaveFile file(path);
-    // Committing does not notice a failure of its own flush.
-    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() && file.commit())
-        return syncFolderOf(path);
-    return file.errorString();
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush())
+        return file.errorString();
+    // Committing notices a failure of neither its own flush nor its own sync.
+    if (::fsync(static_cast<int>(file.handle())) != 0)
+        return "cannot flush it: " + systemError(errno);
+    if (!file.commit())
+        return file.errorString();
+    return syncFolderOf(path);
 }
 
 std::optional<QString> removeFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists())
+    if (::unlink(QFile::encodeName(path).constData()) == 0)
+        return syncFolderOf(path);
+    // Only a file that is not there is removed already; a folder that cannot be searched may still hold it.
+    if (errno == ENOENT)
         return std::nullopt;
-    if (!file.remove())
-        return file.errorString();
-    return syncFolderOf(path);
+    return systemError(errno);
 }
 
 bool writeFileAtomically(const QString& path, const QByteArray& content)

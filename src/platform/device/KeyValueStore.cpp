@@ -10,7 +10,9 @@
 #include <QDebug>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <utility>
@@ -36,10 +38,13 @@ std::optional<QString> store(const QString& path, const Content& content)
 }
 
 /// The changes on their way to the disk, one writer for all stores, so that they land in the order in which they were
-/// made. Reads take a store's last change before its file. A change counts as written once the disk has it, and not
-/// before: one that the disk refused stays, and is written again with the next change.
+/// made, as far as the disk takes them. Reads take a store's last change before its file. A change counts as written
+/// once the disk has it, and not before: one that the disk refused stays, and is written again with the next change.
 class Writes {
 public:
+    /// What a waiter waits for.
+    enum class Until { Written, Tried };
+
     Writes() = default;
     Writes(const Writes&) = delete;
     Writes& operator=(const Writes&) = delete;
@@ -56,23 +61,20 @@ public:
     {
         const QString path = pathOf(name);
         ++m_changes;
-        // Those that the disk refused go first, so that the changes still land in the order in which they were made.
-        for (auto& [refusedPath, refused] : m_unwritten) {
-            if (refused.isRefused && refusedPath != path)
-                write(refusedPath, refused);
-        }
+        writeRefusedChangesBesides(path);
         Unwritten& entry = m_unwritten[path];
         entry.name = name;
         entry.content = std::move(content);
+        entry.lastChange = m_changes;
         if (entry.firstChange == 0)
             entry.firstChange = m_changes;
         write(path, entry);
     }
 
-    /// With `untilWritten`, the answer waits for the changes that the disk refused to be written after all.
-    Subscription afterAll(bool untilWritten, std::function<void(bool isWritten)> onTried)
+    /// Until the changes that the disk refused are written after all, or only until they were tried.
+    Subscription afterAll(Until until, std::function<void(bool isWritten)> onTried)
     {
-        Waiter& waiter = m_waiters.emplace_back(Waiter{m_changes, untilWritten, {}});
+        Waiter& waiter = m_waiters.emplace_back(Waiter{m_changes, until, {}});
         Subscription subscription = waiter.tried.await(std::move(onTried));
         // Never inside the call, also when nothing is on its way.
         if (!m_answering.isActive())
@@ -96,42 +98,62 @@ private:
     struct Unwritten {
         QString name;
         Content content;
-        /// The number of its first change that the disk does not have yet.
+        /// The number of its first change that the disk does not have yet, and that of its last change.
         std::uint64_t firstChange = 0;
-        /// The disk refused its last write, and none is on its way.
-        bool isRefused = false;
+        std::uint64_t lastChange = 0;
+        /// The numbers of the changes whose writes are on their way, oldest first. None while the disk has refused
+        /// its last write.
+        std::deque<std::uint64_t> writing;
         /// Until it is written, so that a disk that refuses every write is not told of in every change.
         bool isRefusalLogged = false;
-        Subscription written;
+        Subscriptions writes;
     };
 
     struct Waiter {
         /// How many changes had been made when it came.
         std::uint64_t changes;
-        bool untilWritten;
+        Until until;
         Completion<bool> tried;
     };
 
-    void write(const QString& path, Unwritten& entry)
+    static bool isRefused(const Unwritten& entry) { return entry.writing.empty(); }
+
+    /// In the order in which they were first made, before the change to the store at `path`.
+    void writeRefusedChangesBesides(const QString& path)
     {
-        entry.isRefused = false;
-        // Only the last write's report counts; an earlier one is written first all the same.
-        entry.written = worker().run<std::optional<QString>>(
-            [path, content = entry.content] { return store(path, content); },
-            [this, path](const std::optional<QString>& failure) { report(path, failure); });
+        std::vector<std::pair<std::uint64_t, QString>> refused;
+        for (const auto& [refusedPath, entry] : m_unwritten) {
+            if (isRefused(entry) && refusedPath != path)
+                refused.emplace_back(entry.firstChange, refusedPath);
+        }
+        std::ranges::sort(refused);
+        for (const auto& [firstChange, refusedPath] : refused)
+            write(refusedPath, m_unwritten.at(refusedPath));
     }
 
-    void report(const QString& path, const std::optional<QString>& failure)
+    void write(const QString& path, Unwritten& entry)
+    {
+        const std::uint64_t change = entry.lastChange;
+        entry.writing.push_back(change);
+        entry.writes += worker().run<std::optional<QString>>(
+            [path, content = entry.content] { return store(path, content); },
+            [this, path, change](const std::optional<QString>& failure) { report(path, change, failure); });
+    }
+
+    /// Each write is reported, in the order of the writes: one that lands lands every change of its store before it.
+    void report(const QString& path, std::uint64_t change, const std::optional<QString>& failure)
     {
         // Heard only while the entry holds the write's subscription, so it is there.
         const auto entry = m_unwritten.find(path);
-        if (!failure) {
+        Unwritten& unwritten = entry->second;
+        std::erase(unwritten.writing, change);
+        if (!failure && unwritten.writing.empty()) {
             m_unwritten.erase(entry);
-        } else {
-            if (!std::exchange(entry->second.isRefusalLogged, true))
-                qWarning() << "Cannot write the store" << entry->second.name << "-" << *failure
-                           << "- it is written again with the next change";
-            entry->second.isRefused = true;
+        } else if (!failure) {
+            unwritten.firstChange = unwritten.writing.front();
+        } else if (!std::exchange(unwritten.isRefusalLogged, true)) {
+            qWarning() << "Cannot write the store" << unwritten.name << "-" << *failure
+                       << "- it is written again with the next change";
         }
         answerWaiters();
     }
@@ -139,15 +161,15 @@ private:
     /// The answer for a waiter, or none while a change that it waits for is still to be written.
     std::optional<bool> outcomeFor(const Waiter& waiter) const
     {
-        bool isRefused = false;
+        bool isAnyRefused = false;
         for (const auto& [path, entry] : m_unwritten) {
             if (entry.firstChange > waiter.changes)
                 continue;
-            if (!entry.isRefused || waiter.untilWritten)
+            if (!isRefused(entry) || waiter.until == Until::Written)
                 return std::nullopt;
-            isRefused = true;
+            isAnyRefused = true;
         }
-        return !isRefused;
+        return !isAnyRefused;
     }
 
     /// An answer may make changes and wait for them, so each is taken out of the list before it is given.
@@ -219,12 +241,12 @@ void KeyValueStore::clear()
 
 Subscription KeyValueStore::afterWriting(std::function<void()> onWritten)
 {
-    return writes->afterAll(true, [onWritten = std::move(onWritten)](bool) { onWritten(); });
+    return writes->afterAll(Writes::Until::Written, [onWritten = std::move(onWritten)](bool) { onWritten(); });
 }
 
 Subscription KeyValueStore::afterTryingToWrite(std::function<void(bool isWritten)> onTried)
 {
-    return writes->afterAll(false, std::move(onTried));
+    return writes->afterAll(Writes::Until::Tried, std::move(onTried));
 }
 
 void KeyValueStore::finishWriting()

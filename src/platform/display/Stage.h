@@ -65,7 +65,9 @@ public:
     void holdDevice(Orientation orientation);
     Orientation heldOrientation() const { return m_held; }
     /// Records each argument as a handed file before anything else is done with it. A launch that is named hands each
-    /// file over once, however often it tries: one that an earlier run recorded comes with the recorded files.
+    /// of its files over once, however often it tries and however often it names the file: one that an earlier run
+    /// recorded comes with the recorded files. Files of no named launch, such as those dropped on the window, come
+    /// each time.
     void invoke(const QStringList& arguments, const QString& launch = {});
 
     /// Whether anything visible has changed since the last call.

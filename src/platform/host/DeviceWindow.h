@@ -23,7 +23,7 @@ public:
     DeviceWindow(Stage& stage, StageSurface& surface);
     ~DeviceWindow() override;
 
-    /// Makes an invoke event of each, once for each launch that is named.
+    /// Hands the files to the stage, as a launch of that id where one is named.
     void openFiles(const QStringList& addresses, const QString& launch = {});
     void comeToFront();
     /// Deactivates the app and leaves the screen.

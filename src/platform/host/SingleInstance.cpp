@@ -99,15 +99,15 @@ void SingleInstance::answer(QLocalSocket& launch)
         return;
     }
     QStringList fileAddresses = QString::fromUtf8(launch.readLine()).trimmed().split(' ', Qt::SkipEmptyParts);
-    const QString launchId = fileAddresses.isEmpty() ? QString() : fileAddresses.takeFirst();
+    const bool isNamed = !fileAddresses.isEmpty() && !fileAddresses.front().contains(':');
+    const QString launchId = isNamed ? fileAddresses.takeFirst() : QString();
     launchedAgain.raise(fileAddresses, launchId);
     // The answer tells that the files are taken, so the launch may end: once what taking them recorded is on the disk,
     // or the disk refused it, as this process holds the files all the same.
     m_answers += KeyValueStore::afterTryingToWrite([launch = QPointer(&launch)](bool isWritten) {
         if (!isWritten)
-            qWarning()
-                << "The files of a later launch are taken, but their record could not be written: should the app "
-                   "end before they are imported, they are lost";
+            qWarning() << "The files of a later launch are taken, but the disk refused a change of the stores, which "
+                          "may be their record: should the app end before they are imported, they may be lost";
         if (!launch)
             return;
         launch->write("\n");

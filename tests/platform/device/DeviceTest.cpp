@@ -100,13 +100,13 @@ TEST(KeyValueStore, KeepsAChangeThatTheDiskRefusedUntilItIsWritten)
     TemporaryDevice device;
     const QString folder = device.dataFolder() + "/stores";
     // No permission keeps root out, as whom the tests may run: a file where the folder was refuses every write.
-    const auto refuse = [&] { ASSERT_TRUE(QDir(folder).removeRecursively() && writeFileAtomically(folder, "")); };
-    const auto allow = [&] { ASSERT_TRUE(QFile::remove(folder)); };
+    const auto refuse = [&] { return QDir(folder).removeRecursively() && writeFileAtomically(folder, ""); };
+    const auto allow = [&] { return QFile::remove(folder); };
     const auto refusals = [] { return logged.filter("Cannot write the store").size(); };
 
     KeyValueStore("a").setValue("state", 1);
     ASSERT_TRUE(EventLoop::settle());
-    refuse();
+    ASSERT_TRUE(refuse());
     logged.clear();
     int written = 0;
     std::vector<bool> tried;
@@ -121,10 +121,13 @@ TEST(KeyValueStore, KeepsAChangeThatTheDiskRefusedUntilItIsWritten)
     EXPECT_EQ(KeyValueStore("a").value("state"), QJsonValue(2));
     EXPECT_EQ(refusals(), 2);
     KeyValueStore("b").setValue("state", 2);
+    KeyValueStore("d").setValue("state", 1);
+    KeyValueStore("d").clear();
     ASSERT_TRUE(EventLoop::settle());
-    EXPECT_EQ(refusals(), 2) << "A store that the disk keeps refusing is told of at each change";
+    EXPECT_EQ(refusals(), 3) << "A store that the disk keeps refusing is told of at each change";
+    EXPECT_TRUE(KeyValueStore("d").value("state").isUndefined());
 
-    allow();
+    ASSERT_TRUE(allow());
     KeyValueStore("c").setValue("state", 1);
     subscriptions += KeyValueStore::afterTryingToWrite([&](bool isWritten) { tried.push_back(isWritten); });
     ASSERT_TRUE(EventLoop::settle());
@@ -133,11 +136,12 @@ TEST(KeyValueStore, KeepsAChangeThatTheDiskRefusedUntilItIsWritten)
     device.restart();
     for (const auto& [name, state] : {std::pair("a", 2), std::pair("b", 2), std::pair("c", 1)})
         EXPECT_EQ(KeyValueStore(name).value("state"), QJsonValue(state)) << name;
+    EXPECT_TRUE(KeyValueStore("d").value("state").isUndefined());
 
-    refuse();
+    ASSERT_TRUE(refuse());
     KeyValueStore("c").setValue("state", 2);
     ASSERT_TRUE(EventLoop::settle());
-    allow();
+    ASSERT_TRUE(allow());
     device.restart();
     EXPECT_EQ(KeyValueStore("c").value("state"), QJsonValue(2)) << "The shutdown did not write it";
 }

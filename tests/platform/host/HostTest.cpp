@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 
 #include <future>
+#include <mutex>
 
 namespace dozu {
 namespace {
@@ -85,34 +86,44 @@ QStringList recordedAddresses()
 /// way each file is recorded once.
 TEST(SingleInstanceTest, AFileHandedOverAtAnEndingIsRecordedOnce)
 {
-    enum class Ending { BeforeTheRecord, AfterTheRecordBeforeTheAnswer, AfterTheAnswer };
+    enum class Ending { BeforeTheRecord, BeforeTheAnswer, AfterTheAnswer };
     const QStringList files{"file:///a.puz", "file:///b.jpz"};
-    for (const Ending ending :
-         {Ending::BeforeTheRecord, Ending::AfterTheRecordBeforeTheAnswer, Ending::AfterTheAnswer}) {
-        SCOPED_TRACE(static_cast<int>(ending));
+    for (const Ending endsBefore : {Ending::BeforeTheRecord, Ending::BeforeTheAnswer, Ending::AfterTheAnswer}) {
+        SCOPED_TRACE(static_cast<int>(endsBefore));
         TemporaryDevice device;
         std::optional<SingleInstance> running(device.dataFolder());
         ASSERT_TRUE(running->claimOrHandOver({}));
         const auto stage = std::make_shared<Stage>(Screen{{1080, 1920}, 480});
         bool isHandedOver = false;
+        Subscription ending;
         const auto listening = running->launchedAgain.listen([&](const QStringList& given, const QString& launch) {
-            if (ending != Ending::BeforeTheRecord)
+            if (endsBefore != Ending::BeforeTheRecord)
                 stage->invoke(given, launch);
-            // On the disk, as an ending writes it; the answer would come in a later turn.
-            KeyValueStore::finishWriting();
-            isHandedOver = true;
+            if (endsBefore == Ending::AfterTheAnswer) {
+                isHandedOver = true;
+                return;
+            }
+            // The ending comes in the next turn, before the answer: it writes what is on its way, and ends the
+            // writer that would answer.
+            ending = EventLoop::post([&] {
+                KeyValueStore::finishWriting();
+                isHandedOver = true;
+            });
         });
         auto later = std::async(std::launch::async, [&] {
             SingleInstance launch(device.dataFolder());
             const bool isRunning = launch.claimOrHandOver(files);
             return std::pair(isRunning, launch.launchId());
         });
+        const auto isAnswered = [&] { return later.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
         ASSERT_TRUE(EventLoop::runUntil([&] { return isHandedOver; }));
-        if (ending == Ending::AfterTheAnswer)
-            EventLoop::runUntil([&] { return later.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        if (endsBefore == Ending::AfterTheAnswer)
+            EXPECT_TRUE(EventLoop::runUntil(isAnswered));
+        else
+            EXPECT_FALSE(EventLoop::runUntil(isAnswered, std::chrono::milliseconds(200))) << "The ending answered";
         running.reset();
         const auto [isRunning, launchId] = later.get();
-        EXPECT_EQ(isRunning, ending != Ending::AfterTheAnswer);
+        EXPECT_EQ(isRunning, endsBefore != Ending::AfterTheAnswer);
 
         // The later launch is the app now, and hands itself its files as the first launch does.
         device.restart();
@@ -122,6 +133,8 @@ TEST(SingleInstanceTest, AFileHandedOverAtAnEndingIsRecordedOnce)
     }
 }
 
+/// Also from the thread of a later launch.
+std::mutex loggedMutex;
 QStringList logged;
 
 /// The running one holds the files all the same, so the launch may end, but the log tells that an end of the app before
@@ -129,22 +142,29 @@ QStringList logged;
 TEST(SingleInstanceTest, ALaterLaunchIsAnsweredAlsoWhenTheDiskRefusesTheRecordOfItsFiles)
 {
     logged.clear();
-    const auto handler = qInstallMessageHandler([](auto, const auto&, const QString& line) { logged << line; });
+    const auto handler = qInstallMessageHandler([](auto, const auto&, const QString& line) {
+        const std::scoped_lock lock(loggedMutex);
+        logged << line;
+    });
     const auto restore = qScopeGuard([&] { qInstallMessageHandler(handler); });
     const TemporaryDevice device;
     // No permission keeps root out, as whom the tests may run: a file where the stores' folder would be refuses them.
     ASSERT_TRUE(writeFileAtomically(device.dataFolder() + "/stores", ""));
     SingleInstance running(device.dataFolder());
     ASSERT_TRUE(running.claimOrHandOver({}));
-    Stage stage(Screen{{1080, 1920}, 480});
+    const auto stage = std::make_shared<Stage>(Screen{{1080, 1920}, 480});
     const auto listening = running.launchedAgain.listen(
-        [&](const QStringList& given, const QString& launch) { stage.invoke(given, launch); });
+        [&](const QStringList& given, const QString& launch) { stage->invoke(given, launch); });
+    QStringList taken;
+    const Subscription taking = stage->onInvoke([&](const HandedFiles::File& file) { taken << file.address; });
 
     auto later = std::async(std::launch::async,
                             [&] { return SingleInstance(device.dataFolder()).claimOrHandOver({"file:///a.puz"}); });
     EventLoop::runUntil([&] { return later.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     EXPECT_FALSE(later.get());
-    EXPECT_EQ(logged.filter("their record could not be written").size(), 1) << logged.join('\n').toStdString();
+    EXPECT_EQ(taken, QStringList{"file:///a.puz"});
+    const std::scoped_lock lock(loggedMutex);
+    EXPECT_EQ(logged.filter("the disk refused a change of the stores").size(), 1) << logged.join('\n').toStdString();
 }
 
 class DeviceWindowTest : public testing::Test {
