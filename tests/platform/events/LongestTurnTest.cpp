@@ -51,8 +51,9 @@ struct PinnedToOneProcessor {
     bool isPinned = false;
 };
 
-/// A freeze shows in the longest turn however far the clock moves meanwhile, and so does a wait of the UI thread's;
-/// waiting for another thread is no freeze.
+/// A freeze shows in the longest turn however far the clock moves meanwhile, and so does a wait of the UI thread's,
+/// also in a call into the app and while the loop turns until something holds; waiting for another thread is no
+/// freeze.
 TEST(LongestTurn, IsWorkOrWaitingOnTheUiThreadInOneTurnWhateverTheClockDoes)
 {
     DeviceDriver device;
@@ -67,10 +68,21 @@ TEST(LongestTurn, IsWorkOrWaitingOnTheUiThreadInOneTurnWhateverTheClockDoes)
         std::function<void()> begin;
         bool isWork;
     };
+    bool hasSlept = false;
     const Freeze freezes[] = {
         {"a posted task", [&] { held += EventLoop::post(keepBusy); }, true},
         {"a frame", [&] { isFrameBusy = true; }, true},
         {"a posted task that sleeps", [&] { held += EventLoop::post(sleepAsLong); }, false},
+        {"a call", [&] { device.call(keepBusy); }, true},
+        {"a wait for a task that sleeps",
+         [&] {
+             held += EventLoop::post([&hasSlept] {
+                 sleepAsLong();
+                 hasSlept = true;
+             });
+             ASSERT_TRUE(device.waitUntil([&hasSlept] { return hasSlept; }, std::chrono::seconds(10)));
+         },
+         false},
     };
     for (const auto& [where, freeze, isWork] : freezes) {
         SCOPED_TRACE(where);

@@ -43,7 +43,7 @@ AppDriver::~AppDriver()
 
 void AppDriver::start()
 {
-    m_app = std::make_unique<DozudazodUruzezMain>(stage(), m_backend.url());
+    call([this] { m_app = std::make_unique<DozudazodUruzezMain>(stage(), m_backend.url()); });
     if (!advanceUntil([this] { return m_app->isRunning(); }))
         throw std::runtime_error("The app did not get past its intro");
     if (m_options.userName && find<LoadPuzzle>()) {

@@ -17,7 +17,6 @@
 #include "games/dozudazodUruzez/texts/TextHandler.h"
 #include "platform/codec/Escape.h"
 #include "platform/display/Image.h"
-#include "platform/events/EventLoop.h"
 #include "platform/overlay/InputField.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Random.h"
@@ -59,7 +58,7 @@ constexpr double longestTurnMilliseconds = 250;
 #endif
 /// Of a turn, the time in which the UI thread waited, as long as the whole turn may take in the release build: the
 /// sanitizers slow the app's work, but not its waiting. The graphics driver's own threads make it wait some
-/// 30 ms at the most.
+/// 30 ms at the most, also while a start builds the pictures of its screens or a frame is drawn.
 constexpr double longestWaitMilliseconds = 250;
 /// Just within the limit on lists, as a flood of valid entries would come.
 constexpr qsizetype floodBytes = endpoint::replyLimit::lists - 4096;
@@ -220,7 +219,7 @@ void RandomUser::act()
     (this->*habit->action)();
     m_app.advanceFrames(below(4));
     TurnTimer::Longest longest = m_app.takeLongestTurns();
-    longest.include(std::exchange(m_beforeStarts, {}));
+    longest.include(std::exchange(m_ofStarts, {}));
     if (habit->action != &RandomUser::loseContext &&
         (longest.stoodStill > longestTurnMilliseconds || longest.waited > longestWaitMilliseconds))
         ADD_FAILURE() << "The app stood still for " << longest.stoodStill << " ms in one turn (" << longest.ownTime
@@ -417,7 +416,8 @@ void RandomUser::type()
 void RandomUser::startTypingInADialog()
 {
     constexpr double fadeTime = 600;
-    (m_app.controller().*pick(std::array{&DozudazodUruzez::showTagsDialog, &DozudazodUruzez::showDeleteTagsDialog}))();
+    const auto show = pick(std::array{&DozudazodUruzez::showTagsDialog, &DozudazodUruzez::showDeleteTagsDialog});
+    m_app.call([&] { (m_app.controller().*show)(); });
     m_app.advance(fadeTime);
     if (const auto* field = m_app.find<FramedInput>())
         m_app.tap(*field);
@@ -456,7 +456,7 @@ void RandomUser::wait()
 
 void RandomUser::look()
 {
-    m_app.surface().drawIfChanged();
+    m_app.call([this] { m_app.surface().drawIfChanged(); });
 }
 
 void RandomUser::turn()
@@ -549,7 +549,7 @@ void RandomUser::outwaitADrip()
     };
     // The backend learns that a reply was given up only when its next drip finds the connection gone.
     constexpr int somePauses = 10;
-    if (!EventLoop::runUntil([&] { return !isStillAwaited(); }, somePauses * dev::DevBackend::dripPause))
+    if (!m_app.waitUntil([&] { return !isStillAwaited(); }, somePauses * dev::DevBackend::dripPause))
         ADD_FAILURE() << "A reply that dripped for over a minute was still awaited";
 }
 
@@ -557,7 +557,10 @@ void RandomUser::outwaitADrip()
 void RandomUser::askForPuzzles()
 {
     const double now = Clock::now();
-    m_app.controller().backendHandler().getNewPuzzles(m_app.controller().puzzleHandler().myLanguage(), now - year, now);
+    m_app.call([&] {
+        m_app.controller().backendHandler().getNewPuzzles(m_app.controller().puzzleHandler().myLanguage(), now - year,
+                                                          now);
+    });
 }
 
 void RandomUser::calmBackend()
@@ -605,7 +608,6 @@ std::vector<RandomUser::Forgotten> RandomUser::forgetSomePuzzles()
         return {};
     m_app.backend().clearRequests();
     askForPuzzles();
-    m_app.settle();
     const std::set<double> listed = listedIds().value_or(std::set<double>{});
     PuzzleHandler& store = m_app.controller().puzzleHandler();
     std::vector<std::shared_ptr<APuzzleObject>> downloaded;
@@ -619,24 +621,27 @@ std::vector<RandomUser::Forgotten> RandomUser::forgetSomePuzzles()
     std::vector<Forgotten> forgotten;
     for (const auto& puzzle : downloaded) {
         forgotten.push_back({puzzle->id(), puzzle->publishDate()});
-        store.eraseRow(0, puzzle);
-        store.updateDownloadDate(std::min(store.lastUpdate(), puzzle->publishDate()));
+        m_app.call([&] {
+            store.eraseRow(0, puzzle);
+            store.updateDownloadDate(std::min(store.lastUpdate(), puzzle->publishDate()));
+        });
     }
-    m_app.controller().stores().delegate().resortPuzzleList();
-    m_app.settle();
+    m_app.call([this] { m_app.controller().stores().delegate().resortPuzzleList(); });
     return forgotten;
 }
 
 /// Each start asks for the puzzles from the watermark on. What the app knew of earlier downloads is gone, as the
 /// watermark moved back by hand requires. The requests remembered are this start's. Starting is no turn of the user's:
 /// it builds the pictures of the screens with the graphics driver, whose threads a loaded machine keeps waiting as it
-/// does no device's GPU. What the habit did before it is judged with the rest of the habit.
+/// does no device's GPU. But its turns also take in the replies to its requests, ask again for those in doubt and
+/// decode them, so the time that they waited, which the graphics driver keeps short, is judged with the rest of the
+/// habit, as is all that the habit did before the start.
 void RandomUser::startAgain()
 {
-    m_beforeStarts.include(m_app.takeLongestTurns());
+    m_ofStarts.include(m_app.takeLongestTurns());
     m_app.backend().clearRequests();
     m_app.restart();
-    m_app.takeLongestTurns();
+    m_ofStarts.include({.waited = m_app.takeLongestTurns().waited});
 }
 
 /// The paths asked for since the backend last calmed down, for the reports.
@@ -840,27 +845,36 @@ void RandomUser::takeAFlood()
     m_upset = "flooding with valid entries";
     if (onDetails) {
         m_app.backend().floodWithComments(floodBytes, 1);
-        openDetails(m_app, pick(puzzles));
+        const auto puzzle = pick(puzzles);
+        m_app.call([&] { openDetails(m_app, puzzle); });
     } else {
         m_app.backend().floodWithConstructors(floodBytes, 1);
-        m_app.controller().backendHandler().getProviders();
+        m_app.call([this] { m_app.controller().backendHandler().getProviders(); });
     }
-    m_app.settle();
 }
 
-/// Random letters would never end a game, so now and then the user knows the answers, or all but a few.
+/// Random letters would never end a game, so now and then the user knows the answers, or all but a few, and types
+/// them one by one while the game lasts.
 void RandomUser::nearlySolve()
 {
-    SearchTable* board = m_app.controller().searchTable();
+    SearchTable* const board = m_app.controller().searchTable();
     const DisplayObject* touched = m_app.stage().hitTest(QRectF({}, m_app.stage().size()).center());
     if (!board || !board->contains(touched))
         return;
     const int knownPercent = pick(std::array{90, 100});
+    std::vector<std::pair<QPoint, QChar>> answers;
     for (const TableCell& cell : board->theGrid().cells()) {
-        if (cell.isBlack() || cell.isSolved() || below(100) >= knownPercent)
-            continue;
-        board->select(cell.pos());
-        board->charInput(cell.solutionCharacter() == u'#' ? QChar(u'E') : *cell.solutionCharacter());
+        if (!cell.isBlack() && !cell.isSolved() && below(100) < knownPercent)
+            answers.emplace_back(cell.pos(),
+                                 cell.solutionCharacter() == u'#' ? QChar(u'E') : *cell.solutionCharacter());
+    }
+    for (const auto& [place, letter] : answers) {
+        if (m_app.controller().searchTable() != board)
+            return;
+        m_app.call([&] {
+            board->select(place);
+            board->charInput(letter);
+        });
     }
 }
 

@@ -99,8 +99,8 @@ private:
     /// What the backend does meanwhile, for the reports.
     const char* m_upset = "calm";
     std::set<double> m_reportedSpoilt;
-    /// The longest turns of the habit before the starts that it made.
-    TurnTimer::Longest m_beforeStarts;
+    /// The longest turns of the habit before the starts that it made, and the longest waits of those starts.
+    TurnTimer::Longest m_ofStarts;
     /// While the backend sends rubbish, how many refusals of each path there were before; each reply adds one.
     std::optional<std::map<QString, int>> m_refusalsBeforeRubbish;
 };

@@ -71,28 +71,35 @@ void DeviceDriver::settle()
         throw std::runtime_error("The event loop does not settle");
 }
 
+bool DeviceDriver::waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
+{
+    return m_turns.runUntil(done, limit);
+}
+
+void DeviceDriver::call(const std::function<void()>& work)
+{
+    m_turns.time(work);
+    settle();
+}
+
 void DeviceDriver::turn(Orientation orientation)
 {
-    m_turns.time([&] { m_stage->holdDevice(orientation); });
-    settle();
+    call([&] { m_stage->holdDevice(orientation); });
 }
 
 void DeviceDriver::loseContext()
 {
-    m_turns.time([this] { m_surface.loseContext(); });
-    settle();
+    call([this] { m_surface.loseContext(); });
 }
 
 void DeviceDriver::activate()
 {
-    m_turns.time([this] { m_stage->activated.raise(); });
-    settle();
+    call([this] { m_stage->activated.raise(); });
 }
 
 void DeviceDriver::deactivate()
 {
-    m_turns.time([this] { m_stage->deactivated.raise(); });
-    settle();
+    call([this] { m_stage->deactivated.raise(); });
 }
 
 std::vector<DeviceDriver::Interruption> DeviceDriver::interruptions()
@@ -110,29 +117,25 @@ std::vector<DeviceDriver::Interruption> DeviceDriver::interruptions()
 
 void DeviceDriver::openFile(const QString& path)
 {
-    m_turns.time([&] { m_stage->invoke({QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)}); });
-    settle();
+    call([&] { m_stage->invoke({QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)}); });
 }
 
 void DeviceDriver::press(QPointF point, int finger)
 {
     m_fingers[finger] = point;
-    m_turns.time([&] { m_touches.route({finger, Touch::Phase::Began, point}); });
-    settle();
+    call([&] { m_touches.route({finger, Touch::Phase::Began, point}); });
 }
 
 void DeviceDriver::move(QPointF point, int finger)
 {
     m_fingers.at(finger) = point;
-    m_turns.time([&] { m_touches.route({finger, Touch::Phase::Moved, point}); });
-    settle();
+    call([&] { m_touches.route({finger, Touch::Phase::Moved, point}); });
 }
 
 void DeviceDriver::release(int finger)
 {
-    m_turns.time([&] { m_touches.route({finger, Touch::Phase::Ended, m_fingers.at(finger)}); });
+    call([&] { m_touches.route({finger, Touch::Phase::Ended, m_fingers.at(finger)}); });
     m_fingers.erase(finger);
-    settle();
 }
 
 void DeviceDriver::tap(QPointF point)
@@ -197,8 +200,7 @@ void DeviceDriver::key(Qt::Key key, Qt::KeyboardModifiers modifiers, const QStri
 {
     if (!InputField::focused())
         throw std::logic_error("No input field has the focus");
-    m_turns.time([&] { InputField::focused()->handleKey(QKeyEvent(QEvent::KeyPress, key, modifiers, text)); });
-    settle();
+    call([&] { InputField::focused()->handleKey(QKeyEvent(QEvent::KeyPress, key, modifiers, text)); });
 }
 
 void DeviceDriver::animate(double milliseconds, const std::function<void(double progress)>& step)

@@ -46,16 +46,20 @@ public:
 
     /// Waits, with the clock standing still, for every posted task, statement, request and decoding.
     void settle();
+    /// Turns the event loop, with the clock standing still, until `done` holds; false when `limit` passed first.
+    bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
     /// While off, settling gives outstanding work only a moment, so that time can pass during a stalled request.
     void setWaitsForWork(bool waits) { m_waitsForWork = waits; }
-    /// The longest turns of the event loop since the last call; a touch, a key, a frame and any other change of the
-    /// device count as turns of their own, as they would on a device.
+    /// The longest turns of the event loop since they were last taken; a touch, a key, a frame, any other change of
+    /// the device and each `call` count as turns of their own, as they would on a device.
     TurnTimer::Longest takeLongestTurns() { return m_turns.takeLongest(); }
 
     QImage screenshot() { return m_surface.screenshot(); }
 
     // Each of these settles afterwards.
 
+    /// Calls into the app past the input path, as one turn of its own, as a touch is.
+    void call(const std::function<void()>& work);
     void turn(Orientation orientation);
     void loseContext();
     void activate();
