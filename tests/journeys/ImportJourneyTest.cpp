@@ -7,11 +7,11 @@
 #include "platform/device/HandedFiles.h"
 #include "platform/sql/SqlConnection.h"
 #include "support/app/Solver.h"
+#include "support/device/CapturedLog.h"
 #include "support/device/LongestTurn.h"
 #include "support/stores/PuzzleFiles.h"
 
 #include <QJsonArray>
-#include <QScopeGuard>
 
 #include <gmock/gmock.h>
 
@@ -215,10 +215,7 @@ TEST(ImportJourney, ATryIsCountedForTheFileBeingReadAlone)
 /// The try would keep a file that ends the app from being read at every start, but without it the file is still read.
 TEST(ImportJourney, AFileIsReadAlsoWhenTheDiskRefusesItsTry)
 {
-    static QStringList log;
-    log.clear();
-    const auto handler = qInstallMessageHandler([](auto, const auto&, const QString& line) { log << line; });
-    const auto restore = qScopeGuard([&] { qInstallMessageHandler(handler); });
+    const CapturedLog log;
     AppDriver app;
     const QString stores = app.dataFolder() + "/stores";
     // No permission keeps root out, as whom the tests may run: a file where the stores' folder was refuses them.
@@ -226,7 +223,7 @@ TEST(ImportJourney, AFileIsReadAlsoWhenTheDiskRefusesItsTry)
     app.openFile(fixturePath("farm.jpz"));
     app.advance(dialogTime);
     EXPECT_THAT(storedImports(app), ElementsAre("EN"));
-    EXPECT_EQ(log.filter("although the disk refused its try").size(), 1);
+    EXPECT_EQ(log.count("although the disk refused its try"), 1);
     ASSERT_TRUE(QFile::remove(stores));
 }
 
@@ -384,21 +381,19 @@ TEST(ImportJourney, TheNextStartFinishesEachFileThatIsStillRecorded)
          {"EN"},
          true},
     };
-    static QStringList log;
-    const auto handler = qInstallMessageHandler([](auto, const auto&, const QString& line) { log << line; });
-    const auto restore = qScopeGuard([&] { qInstallMessageHandler(handler); });
+    CapturedLog log;
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         AppDriver app;
         ASSERT_NO_FATAL_FAILURE(test.end(app));
-        log.clear();
+        log.take();
         app.start();
         app.advance(dialogTime);
         EXPECT_THAT(storedImports(app), testing::ElementsAreArray(test.imports));
         EXPECT_EQ(app.find<ImportDialog>() != nullptr, test.isOffered);
         EXPECT_TRUE(HandedFiles().all().empty());
         if (!test.logLine.isEmpty())
-            EXPECT_THAT(log, testing::Contains(test.logLine));
+            EXPECT_THAT(log.lines(), testing::Contains(test.logLine));
         app.restart();
         EXPECT_THAT(storedImports(app), testing::ElementsAreArray(test.imports)) << "after a second start";
     }

@@ -3,11 +3,11 @@
 #include "platform/device/Files.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/events/EventLoop.h"
+#include "support/device/CapturedLog.h"
 #include "support/device/TemporaryDevice.h"
 #include "support/device/TurnTimer.h"
 
 #include <QDirIterator>
-#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -89,25 +89,22 @@ TEST(KeyValueStore, ChangesWithoutWaitingForTheDisk)
     EXPECT_EQ(contents, QStringList{R"({"state":100})"});
 }
 
-QStringList logged;
-
 /// A change that the disk refuses is never taken as written: reads see it, and it is written again with the next
 /// change, and at the shutdown, until the disk takes it.
 TEST(KeyValueStore, KeepsAChangeThatTheDiskRefusedUntilItIsWritten)
 {
-    const auto handler = qInstallMessageHandler([](auto, const auto&, const QString& line) { logged << line; });
-    const auto restore = qScopeGuard([&] { qInstallMessageHandler(handler); });
+    CapturedLog log;
     TemporaryDevice device;
     const QString folder = device.dataFolder() + "/stores";
     // No permission keeps root out, as whom the tests may run: a file where the folder was refuses every write.
     const auto refuse = [&] { return QDir(folder).removeRecursively() && writeFileAtomically(folder, ""); };
     const auto allow = [&] { return QFile::remove(folder); };
-    const auto refusals = [] { return logged.filter("Cannot write the store").size(); };
+    const auto refusals = [&] { return log.count("Cannot write the store"); };
 
     KeyValueStore("a").setValue("state", 1);
     ASSERT_TRUE(EventLoop::settle());
     ASSERT_TRUE(refuse());
-    logged.clear();
+    log.take();
     int written = 0;
     std::vector<bool> tried;
     Subscriptions subscriptions;

@@ -4,19 +4,18 @@
 #include "platform/host/DeviceWindow.h"
 #include "platform/host/LaunchOptions.h"
 #include "platform/host/SingleInstance.h"
+#include "support/device/CapturedLog.h"
 #include "support/device/DeviceDriver.h"
 #include "support/device/TemporaryDevice.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QMimeData>
-#include <QScopeGuard>
 #include <QtEvents>
 
 #include <gmock/gmock.h>
 
 #include <future>
-#include <mutex>
 
 namespace dozu {
 namespace {
@@ -133,20 +132,11 @@ TEST(SingleInstanceTest, AFileHandedOverAtAnEndingIsRecordedOnce)
     }
 }
 
-/// Also from the thread of a later launch.
-std::mutex loggedMutex;
-QStringList logged;
-
 /// The running one holds the files all the same, so the launch may end, but the log tells that an end of the app before
 /// their import would lose them.
 TEST(SingleInstanceTest, ALaterLaunchIsAnsweredAlsoWhenTheDiskRefusesTheRecordOfItsFiles)
 {
-    logged.clear();
-    const auto handler = qInstallMessageHandler([](auto, const auto&, const QString& line) {
-        const std::scoped_lock lock(loggedMutex);
-        logged << line;
-    });
-    const auto restore = qScopeGuard([&] { qInstallMessageHandler(handler); });
+    const CapturedLog log;
     const TemporaryDevice device;
     // No permission keeps root out, as whom the tests may run: a file where the stores' folder would be refuses them.
     ASSERT_TRUE(writeFileAtomically(device.dataFolder() + "/stores", ""));
@@ -163,8 +153,7 @@ TEST(SingleInstanceTest, ALaterLaunchIsAnsweredAlsoWhenTheDiskRefusesTheRecordOf
     EventLoop::runUntil([&] { return later.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     EXPECT_FALSE(later.get());
     EXPECT_EQ(taken, QStringList{"file:///a.puz"});
-    const std::scoped_lock lock(loggedMutex);
-    EXPECT_EQ(logged.filter("the disk refused a change of the stores").size(), 1) << logged.join('\n').toStdString();
+    EXPECT_EQ(log.count("the disk refused a change of the stores"), 1) << log.lines().join('\n').toStdString();
 }
 
 class DeviceWindowTest : public testing::Test {

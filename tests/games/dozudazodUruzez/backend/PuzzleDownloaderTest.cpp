@@ -1,6 +1,7 @@
 #include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
 #include "games/dozudazodUruzez/import/PuzzleImporter.h"
 #include "games/dozudazodUruzez/model/TextLimits.h"
+#include "support/device/CapturedLog.h"
 #include "support/device/LongestTurn.h"
 #include "support/stores/BackendDriver.h"
 #include "support/stores/PuzzleFiles.h"
@@ -673,9 +674,7 @@ TEST_F(ManyPuzzlesWithoutALengthTest, ACatalogueCutInsideItsLastIdLosesNoPuzzle)
 
 TEST_F(ReplyWithoutALengthTest, ABodyCutBeforeItsCountFailsAndOffersTheRetryWhileAnEmptyOneIsNoNews)
 {
-    static QStringList logged;
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) { logged << message; });
+    std::optional<CapturedLog> log(std::in_place);
     const auto after = [](qsizetype length) { return [length](const QByteArray&) { return length; }; };
     const char* cutBeforeTheCount = "failed, as it came without a length: it is a body cut before its puzzlesFoundNo";
     // Each reply of the catalogue cut after "language=EN&", after "puzzlesFoundNo" before its "=", and inside its
@@ -690,7 +689,7 @@ TEST_F(ReplyWithoutALengthTest, ABodyCutBeforeItsCountFailsAndOffersTheRetryWhil
         {after(11), {}, "A reply without puzzlesFoundNo yields no entries"},
     };
     for (const auto& [cutAt, calls, line] : cases) {
-        logged.clear();
+        log->take();
         Relay cutting{server.url()};
         for (int reply = 0; reply < 3; ++reply)
             cutting.spoil(endpoint::catalogue, [&](const QByteArray& body) { return body.left(cutAt(body)); });
@@ -698,13 +697,14 @@ TEST_F(ReplyWithoutALengthTest, ABodyCutBeforeItsCountFailsAndOffersTheRetryWhil
         client.setStores(store.stores());
         client.getNewPuzzles("EN", 0, Clock::now());
         EXPECT_EQ(settle(), calls) << line;
+        const QStringList logged = log->lines();
         EXPECT_EQ(logged.filter(line).size(), 1) << line << ": " << logged.join('\n').toStdString();
         for (const auto& [otherCut, otherCalls, other] : cases)
             EXPECT_TRUE(QString(other) == line || logged.filter(other).isEmpty()) << line << ": " << other;
         EXPECT_EQ(logged.filter("none of the backend's").size(), 0) << line;
         screens.offered = {};
     }
-    qInstallMessageHandler(previous);
+    log.reset();
     EXPECT_EQ(storedContent(), QStringList());
 }
 

@@ -1,5 +1,6 @@
 #include "games/dozudazodUruzez/import/PuzzleImporter.h"
 
+#include "support/device/CapturedLog.h"
 #include "support/stores/BackendDriver.h"
 #include "support/stores/PuzzleFiles.h"
 
@@ -38,11 +39,9 @@ protected:
     /// The lines that importing the file writes to the log.
     QStringList logOf(const QByteArray& bytes)
     {
-        static QStringList log;
-        const auto handler = qInstallMessageHandler([](auto, const auto&, const QString& line) { log << line; });
-        const auto restore = qScopeGuard([&] { qInstallMessageHandler(handler); });
+        CapturedLog log;
         import(bytes);
-        return std::exchange(log, {});
+        return log.take();
     }
 
     QString refusal(const QString& reason) const { return "Cannot import \"" + path() + "\" - " + reason; }
@@ -119,9 +118,7 @@ TEST_F(PuzzleImporterTest, EveryOutcomeOfTheRequestEndsWithOneLanguage)
 
 TEST_F(PuzzleImporterTest, ARefusedFileGetsOneLineInTheLogAndNothingElse)
 {
-    static QStringList log;
-    const auto handler = qInstallMessageHandler([](auto, const auto&, const QString& line) { log << line; });
-    const auto restore = qScopeGuard([&] { qInstallMessageHandler(handler); });
+    CapturedLog log;
     const std::vector<std::pair<QByteArray, QString>> files{
         {"", "it is no .puz, .jpz or .ipuz file"},
         {PuzFile().bytes().left(60), "it ends too early"},
@@ -131,11 +128,11 @@ TEST_F(PuzzleImporterTest, ARefusedFileGetsOneLineInTheLogAndNothingElse)
     };
     for (const auto& [bytes, reason] : files) {
         EXPECT_FALSE(import(bytes));
-        EXPECT_THAT(std::exchange(log, {}), ElementsAre("Cannot import \"" + path() + "\" - " + reason));
+        EXPECT_THAT(log.take(), ElementsAre("Cannot import \"" + path() + "\" - " + reason));
         EXPECT_EQ(readFile(path()), bytes);
     }
     EXPECT_FALSE(importer.importFile(QUrl::fromLocalFile(folder.path()).toString(), "EN"));
-    EXPECT_EQ(std::exchange(log, {}).size(), 1);
+    EXPECT_EQ(log.take().size(), 1);
 
     backend.settle();
     EXPECT_TRUE(importer.puzzlesInQueue.empty());
