@@ -92,7 +92,7 @@ TEST(SingleInstanceTest, AFileHandedOverAtAnEndingIsRecordedOnce)
         TemporaryDevice device;
         std::optional<SingleInstance> running(device.dataFolder());
         ASSERT_TRUE(running->claimOrHandOver({}));
-        const auto stage = std::make_shared<Stage>(Screen{{1080, 1920}, 480});
+        const auto stage = std::make_shared<Stage>(phoneScreen);
         bool isHandedOver = false;
         Subscription ending;
         const auto listening = running->launchedAgain.listen([&](const QStringList& given, const QString& launch) {
@@ -127,7 +127,7 @@ TEST(SingleInstanceTest, AFileHandedOverAtAnEndingIsRecordedOnce)
         // The later launch is the app now, and hands itself its files as the first launch does.
         device.restart();
         if (isRunning)
-            Stage(Screen{{1080, 1920}, 480}).invoke(files, launchId);
+            Stage(phoneScreen).invoke(files, launchId);
         EXPECT_EQ(recordedAddresses().join(' ').toStdString(), files.join(' ').toStdString());
     }
 }
@@ -142,7 +142,7 @@ TEST(SingleInstanceTest, ALaterLaunchIsAnsweredAlsoWhenTheDiskRefusesTheRecordOf
     ASSERT_TRUE(writeFileAtomically(device.dataFolder() + "/stores", ""));
     SingleInstance running(device.dataFolder());
     ASSERT_TRUE(running.claimOrHandOver({}));
-    const auto stage = std::make_shared<Stage>(Screen{{1080, 1920}, 480});
+    const auto stage = std::make_shared<Stage>(phoneScreen);
     const auto listening = running.launchedAgain.listen(
         [&](const QStringList& given, const QString& launch) { stage->invoke(given, launch); });
     QStringList taken;
