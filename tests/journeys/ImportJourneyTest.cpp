@@ -9,6 +9,7 @@
 #include "support/app/Solver.h"
 #include "support/device/CapturedLog.h"
 #include "support/device/LongestTurn.h"
+#include "support/device/RefusingStores.h"
 #include "support/stores/PuzzleFiles.h"
 
 #include <QJsonArray>
@@ -47,20 +48,25 @@ QStringList storedImports(AppDriver& app)
     return languages;
 }
 
-/// Leaves a table that no longer has the columns that the app reads, so that its every read fails.
-void spoilTable(AppDriver& app, const QString& table)
+/// Changes the app's database on a connection of the test's own.
+void alterDatabase(AppDriver& app, std::vector<SqlStatement> statements)
 {
     SqlConnection connection;
     bool isDone = false;
     const Subscription opening =
         connection.open({.path = app.dataFolder() + "/myDB.db", .key = generateDatabaseKey(settings::databasePassword)},
                         [](const std::optional<QString>& error) { ASSERT_FALSE(error) << error->toStdString(); });
-    const Subscription spoiling = connection.executeAtomically(
-        {{"DROP TABLE " + table}, {"CREATE TABLE " + table + " (spoilt INTEGER)"}}, [&](const SqlResult& result) {
-            EXPECT_FALSE(result.error);
-            isDone = true;
-        });
+    const Subscription altering = connection.executeAtomically(std::move(statements), [&](const SqlResult& result) {
+        EXPECT_FALSE(result.error);
+        isDone = true;
+    });
     ASSERT_TRUE(app.advanceUntil([&] { return isDone; }));
+}
+
+/// Leaves a table that no longer has the columns that the app reads, so that its every read fails.
+void spoilTable(AppDriver& app, const QString& table)
+{
+    alterDatabase(app, {{"DROP TABLE " + table}, {"CREATE TABLE " + table + " (spoilt INTEGER)"}});
 }
 
 bool isListed(AppDriver& app, const std::shared_ptr<APuzzleObject>& puzzle)
@@ -217,14 +223,12 @@ TEST(ImportJourney, AFileIsReadAlsoWhenTheDiskRefusesItsTry)
 {
     const CapturedLog log;
     AppDriver app;
-    const QString stores = app.dataFolder() + "/stores";
-    // No permission keeps root out, as whom the tests may run: a file where the stores' folder was refuses them.
-    ASSERT_TRUE(QDir(stores).removeRecursively() && writeFileAtomically(stores, ""));
+    const RefusingStores disk(app.dataFolder());
+    ASSERT_TRUE(disk.refuse());
     app.openFile(fixturePath("farm.jpz"));
     app.advance(dialogTime);
     EXPECT_THAT(storedImports(app), ElementsAre("EN"));
     EXPECT_EQ(log.count("although the disk refused its try"), 1);
-    ASSERT_TRUE(QFile::remove(stores));
 }
 
 TEST(ImportJourney, FilesAreTakenAlsoWhenTheConstructorsCannotBeRead)
@@ -397,6 +401,30 @@ TEST(ImportJourney, TheNextStartFinishesEachFileThatIsStillRecorded)
         app.restart();
         EXPECT_THAT(storedImports(app), testing::ElementsAreArray(test.imports)) << "after a second start";
     }
+}
+
+/// The import offer and the list tell that a puzzle is imported, so they wait for its row. A row that the database
+/// refuses, as a full disk does, leaves the file recorded for the next start.
+TEST(ImportJourney, APuzzleIsOfferedAndListedOnlyOnceItsRowIsStored)
+{
+    const CapturedLog log;
+    AppDriver app;
+    alterDatabase(app,
+                  {{"CREATE TRIGGER refusal BEFORE INSERT ON puzzles BEGIN SELECT RAISE(FAIL, 'disk full'); END"}});
+    app.openFile(fixturePath("farm.jpz"));
+    app.advance(dialogTime);
+    EXPECT_FALSE(app.find<ImportDialog>()) << "Offered without its row";
+    EXPECT_TRUE(storedImports(app).empty()) << "Listed without its row";
+    EXPECT_EQ(log.count("imported from a file is not stored, as the database refused its row"), 1);
+    ASSERT_EQ(HandedFiles().all().size(), 1U);
+
+    app.quit();
+    alterDatabase(app, {{"DROP TRIGGER refusal"}});
+    app.start();
+    app.advance(dialogTime);
+    EXPECT_TRUE(app.find<ImportDialog>());
+    EXPECT_THAT(storedImports(app), ElementsAre("EN"));
+    EXPECT_TRUE(HandedFiles().all().empty());
 }
 
 } // namespace

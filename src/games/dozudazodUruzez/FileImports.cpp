@@ -85,7 +85,7 @@ void FileImports::readNext()
         // On the disk before the read, which may end the app. A disk that refuses it keeps no file from being read.
         m_handedFiles.setTries(file.id, file.tries + 1);
         m_reading = Reading{file.id, file.tries};
-        m_reads += KeyValueStore::afterTryingToWrite([this, id = file.id, address](bool isWritten) {
+        m_reads += m_handedFiles.afterTryingToRecord([this, id = file.id, address](bool isWritten) {
             if (!isWritten)
                 qWarning() << "Reading" << QUrl(address).toLocalFile()
                            << "although the disk refused its try: should the read end the app, it may be read as "
@@ -129,17 +129,23 @@ void FileImports::awaitLanguage(double id)
         m_controller.puzzleImporter().listen(event, [this, event] { puzzelLangDeterminedAfterImport(event); });
 }
 
-/// The import is over once this row is stored.
+/// The import is over once this row is stored, and only then is the puzzle listed and offered: a row that the database
+/// refuses keeps the file recorded, so that the next start imports it.
 void FileImports::puzzelLangDeterminedAfterImport(const QString& event)
 {
     const auto puzzle = m_controller.puzzleImporter().puzzlesInQueue.extract(event).mapped();
     m_awaitedEvents.erase(event);
-    m_controller.showImportDialog(puzzle);
     PuzzleHandler& store = *m_controller.stores().puzzleHandlerOf(puzzle->language());
-    store.addPuzzle({puzzle});
-    m_writes += store.insertPuzzleIntoDatabase(puzzle, [this, id = puzzle->id()](bool isStored) {
-        if (isStored)
-            m_handedFiles.forget(id);
+    m_writes += store.insertPuzzleIntoDatabase(puzzle, [this, puzzle](bool isStored) {
+        if (!isStored) {
+            qWarning() << "The puzzle" << puzzle->title()
+                       << "imported from a file is not stored, as the database "
+                          "refused its row: it is imported again at the next start";
+            return;
+        }
+        m_controller.showImportDialog(puzzle);
+        m_controller.stores().puzzleHandlerOf(puzzle->language())->addPuzzle({puzzle});
+        m_handedFiles.forget(puzzle->id());
     });
 }
 

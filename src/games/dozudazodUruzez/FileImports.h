@@ -11,8 +11,9 @@
 namespace dozu {
 
 /// Takes the files that are opened with the app through the importer into the stores, and offers them for play.
-/// Each file stays recorded from its hand-over until its import is over: its language settled, the offer made and the
-/// row stored, or the file refused. So however the app ends, the next start finishes it.
+/// Each file stays recorded from its hand-over until its import is over: its language settled and its row stored, which
+/// is when the puzzle is listed and offered, or the file refused. So however the app ends, and whatever the disk
+/// refuses, the next start finishes it.
 class FileImports {
 public:
     /// A file is refused once the app has ended otherwise than in order while reading it, at this many starts: a

@@ -30,6 +30,17 @@ public:
     void setTries(double id, int tries);
     void forget(double id);
 
+    /// Once every change of the record made so far is on the disk; not while the disk refuses one of them.
+    Subscription afterRecording(std::function<void()> onRecorded) const
+    {
+        return m_store.afterWritingItsChanges(std::move(onRecorded));
+    }
+    /// Once every change of the record made so far is on the disk or was refused by it, and tells which.
+    Subscription afterTryingToRecord(std::function<void(bool isRecorded)> onTried) const
+    {
+        return m_store.afterTryingToWriteItsChanges(std::move(onTried));
+    }
+
 private:
     KeyValueStore m_store;
     double m_lastId = 0;

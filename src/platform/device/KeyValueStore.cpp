@@ -71,10 +71,12 @@ public:
         write(path, entry);
     }
 
-    /// Until the changes that the disk refused are written after all, or only until they were tried.
-    Subscription afterAll(Until until, std::function<void(bool isWritten)> onTried)
+    /// Until the changes that the disk refused are written after all, or only until they were tried; those of the store
+    /// at `path` alone, where one is given.
+    Subscription afterAll(Until until, std::function<void(bool isWritten)> onTried,
+                          std::optional<QString> path = std::nullopt)
     {
-        Waiter& waiter = m_waiters.emplace_back(Waiter{m_changes, until, {}});
+        Waiter& waiter = m_waiters.emplace_back(Waiter{m_changes, until, std::move(path), {}});
         Subscription subscription = waiter.tried.await(std::move(onTried));
         // Never inside the call, also when nothing is on its way.
         if (!m_answering.isActive())
@@ -113,6 +115,8 @@ private:
         /// How many changes had been made when it came.
         std::uint64_t changes;
         Until until;
+        /// The store whose changes it waits for; every store's without one.
+        std::optional<QString> path;
         Completion<bool> tried;
     };
 
@@ -163,7 +167,7 @@ private:
     {
         bool isAnyRefused = false;
         for (const auto& [path, entry] : m_unwritten) {
-            if (entry.firstChange > waiter.changes)
+            if (entry.firstChange > waiter.changes || (waiter.path && path != *waiter.path))
                 continue;
             if (!isRefused(entry) || waiter.until == Until::Written)
                 return std::nullopt;
@@ -247,6 +251,17 @@ Subscription KeyValueStore::afterWriting(std::function<void()> onWritten)
 Subscription KeyValueStore::afterTryingToWrite(std::function<void(bool isWritten)> onTried)
 {
     return writes->afterAll(Writes::Until::Tried, std::move(onTried));
+}
+
+Subscription KeyValueStore::afterWritingItsChanges(std::function<void()> onWritten) const
+{
+    return writes->afterAll(
+        Writes::Until::Written, [onWritten = std::move(onWritten)](bool) { onWritten(); }, pathOf(m_name));
+}
+
+Subscription KeyValueStore::afterTryingToWriteItsChanges(std::function<void(bool isWritten)> onTried) const
+{
+    return writes->afterAll(Writes::Until::Tried, std::move(onTried), pathOf(m_name));
 }
 
 void KeyValueStore::finishWriting()

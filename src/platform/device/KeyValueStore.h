@@ -27,6 +27,10 @@ public:
     static Subscription afterWriting(std::function<void()> onWritten);
     /// Calls back on the UI thread once every change made so far is on the disk or was refused by it, and tells which.
     static Subscription afterTryingToWrite(std::function<void(bool isWritten)> onTried);
+    /// As `afterWriting` and `afterTryingToWrite`, for the changes of this store alone: a change of another store that
+    /// the disk refuses neither holds the answer back nor makes it a refusal.
+    Subscription afterWritingItsChanges(std::function<void()> onWritten) const;
+    Subscription afterTryingToWriteItsChanges(std::function<void(bool isWritten)> onTried) const;
     /// Writes every change still on its way before it returns, for an ending that skips the shutdown.
     static void finishWriting();
 

@@ -9,6 +9,7 @@
 #include "platform/gpu/StageSurface.h"
 #include "platform/host/DeviceWindow.h"
 #include "platform/host/FatalError.h"
+#include "platform/host/LaunchedFiles.h"
 #include "platform/host/SingleInstance.h"
 #include "platform/host/SuddenExit.h"
 #include "platform/host/TerminationSignals.h"
@@ -93,8 +94,7 @@ void leaveEventLoop()
 void playDevice(const HostedApp& app, const LaunchOptions& options, const AppFactory& makeApp, SingleInstance& instance)
 {
     const auto stage = std::make_shared<Stage>(options.screen);
-    // Before anything else, so that no ending from here on loses them.
-    stage->invoke(options.fileAddresses, instance.launchId());
+    takeFilesOfThisLaunch(*stage, instance, options.fileAddresses);
     const auto surface =
         makeOrExit(app.program + ": OpenGL is not available.", [&] { return std::make_unique<StageSurface>(*stage); });
     DeviceWindow window(*stage, *surface);
@@ -112,10 +112,7 @@ void playDevice(const HostedApp& app, const LaunchOptions& options, const AppFac
         fatalError = fatalError.value_or(reason);
         leaveEventLoop();
     });
-    subscriptions += instance.launchedAgain.listen([&](const QStringList& fileAddresses, const QString& launchId) {
-        window.comeToFront();
-        window.openFiles(fileAddresses, launchId);
-    });
+    subscriptions += openFilesOfLaterLaunches(instance, window);
 
     std::shared_ptr<void> running;
     const auto shutDown = qScopeGuard([&] {

@@ -1,6 +1,6 @@
 #include "platform/host/SingleInstance.h"
 
-#include "platform/device/KeyValueStore.h"
+#include "platform/device/HandedFiles.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -102,12 +102,10 @@ void SingleInstance::answer(QLocalSocket& launch)
     const bool isNamed = !fileAddresses.isEmpty() && !fileAddresses.front().contains(':');
     const QString launchId = isNamed ? fileAddresses.takeFirst() : QString();
     launchedAgain.raise(fileAddresses, launchId);
-    // The answer tells that the files are taken, so the launch may end: once what taking them recorded is on the disk,
-    // or the disk refused it, as this process holds the files all the same.
-    m_answers += KeyValueStore::afterTryingToWrite([launch = QPointer(&launch)](bool isWritten) {
-        if (!isWritten)
-            qWarning() << "The files of a later launch are taken, but the disk refused a change of the stores, which "
-                          "may be their record: should the app end before they are imported, they may be lost";
+    // The answer tells that the files are taken, so the launch may end: only once their record is on the disk. While
+    // the disk refuses it, the launch waits; should this process end first, the launch hands them over again to the
+    // next one or takes over itself, and finds whatever the ending wrote of the record.
+    m_answers += HandedFiles().afterRecording([launch = QPointer(&launch)] {
         if (!launch)
             return;
         launch->write("\n");

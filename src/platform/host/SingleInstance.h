@@ -27,7 +27,7 @@ public:
     const QString& launchId() const { return m_launchId; }
 
     /// A later launch hands its files over, with its id, only while this is listened to; otherwise it waits for this
-    /// process to end.
+    /// process to end. It is answered once what the listener recorded of them in `HandedFiles` is on the disk.
     Signal<const QStringList&, const QString&> launchedAgain;
 
 private:

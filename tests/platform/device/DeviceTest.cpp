@@ -4,9 +4,11 @@
 #include "platform/device/KeyValueStore.h"
 #include "platform/events/EventLoop.h"
 #include "support/device/CapturedLog.h"
+#include "support/device/RefusingStores.h"
 #include "support/device/TemporaryDevice.h"
 #include "support/device/TurnTimer.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 
 #include <gtest/gtest.h>
@@ -95,15 +97,12 @@ TEST(KeyValueStore, KeepsAChangeThatTheDiskRefusedUntilItIsWritten)
 {
     CapturedLog log;
     TemporaryDevice device;
-    const QString folder = device.dataFolder() + "/stores";
-    // No permission keeps root out, as whom the tests may run: a file where the folder was refuses every write.
-    const auto refuse = [&] { return QDir(folder).removeRecursively() && writeFileAtomically(folder, ""); };
-    const auto allow = [&] { return QFile::remove(folder); };
+    const RefusingStores disk(device.dataFolder());
     const auto refusals = [&] { return log.count("Cannot write the store"); };
 
     KeyValueStore("a").setValue("state", 1);
     ASSERT_TRUE(EventLoop::settle());
-    ASSERT_TRUE(refuse());
+    ASSERT_TRUE(disk.refuse());
     log.take();
     int written = 0;
     std::vector<bool> tried;
@@ -124,7 +123,7 @@ TEST(KeyValueStore, KeepsAChangeThatTheDiskRefusedUntilItIsWritten)
     EXPECT_EQ(refusals(), 3) << "A store that the disk keeps refusing is told of at each change";
     EXPECT_TRUE(KeyValueStore("d").value("state").isUndefined());
 
-    ASSERT_TRUE(allow());
+    ASSERT_TRUE(disk.allow());
     KeyValueStore("c").setValue("state", 1);
     subscriptions += KeyValueStore::afterTryingToWrite([&](bool isWritten) { tried.push_back(isWritten); });
     ASSERT_TRUE(EventLoop::settle());
@@ -135,12 +134,48 @@ TEST(KeyValueStore, KeepsAChangeThatTheDiskRefusedUntilItIsWritten)
         EXPECT_EQ(KeyValueStore(name).value("state"), QJsonValue(state)) << name;
     EXPECT_TRUE(KeyValueStore("d").value("state").isUndefined());
 
-    ASSERT_TRUE(refuse());
+    ASSERT_TRUE(disk.refuse());
     KeyValueStore("c").setValue("state", 2);
     ASSERT_TRUE(EventLoop::settle());
-    ASSERT_TRUE(allow());
+    ASSERT_TRUE(disk.allow());
     device.restart();
     EXPECT_EQ(KeyValueStore("c").value("state"), QJsonValue(2)) << "The shutdown did not write it";
+}
+
+/// A store's waiter speaks of that store's changes alone: another store that the disk refuses neither holds its answer
+/// back nor makes it a refusal.
+TEST(KeyValueStore, AStoresWaiterAnswersForItsOwnChanges)
+{
+    TemporaryDevice device;
+    const QByteArray refusedName = "refused";
+    // A folder where the store's file would be refuses the writes of that store alone.
+    const QString refusedFile = device.dataFolder() + "/stores/" +
+                                QCryptographicHash::hash(refusedName, QCryptographicHash::Sha256).toHex() + ".json";
+    ASSERT_TRUE(QDir().mkpath(refusedFile + "/within"));
+    const KeyValueStore refused(refusedName);
+    const KeyValueStore taken("taken");
+    QStringList answers;
+    Subscriptions subscriptions;
+    const auto awaitBoth = [&](const KeyValueStore& store, const QString& name) {
+        subscriptions += store.afterWritingItsChanges([&answers, name] { answers << name + " written"; });
+        subscriptions += store.afterTryingToWriteItsChanges([&answers, name](bool isWritten) {
+            answers << name + (isWritten ? " tried: written" : " tried: refused");
+        });
+    };
+
+    KeyValueStore("refused").setValue("state", 1);
+    KeyValueStore("taken").setValue("state", 1);
+    awaitBoth(refused, "refused");
+    awaitBoth(taken, "taken");
+    ASSERT_TRUE(EventLoop::settle());
+    answers.sort();
+    EXPECT_EQ(answers, QStringList({"refused tried: refused", "taken tried: written", "taken written"}));
+
+    answers.clear();
+    ASSERT_TRUE(QDir(refusedFile).removeRecursively());
+    KeyValueStore("taken").setValue("state", 2);
+    ASSERT_TRUE(EventLoop::settle());
+    EXPECT_EQ(answers, QStringList{"refused written"}) << "A store's change written with the next change of another";
 }
 
 TEST(Social, OpensOnlyWebPages)

@@ -3,14 +3,17 @@
 #include "platform/events/EventLoop.h"
 #include "platform/host/DeviceWindow.h"
 #include "platform/host/LaunchOptions.h"
+#include "platform/host/LaunchedFiles.h"
 #include "platform/host/SingleInstance.h"
 #include "support/device/CapturedLog.h"
 #include "support/device/DeviceDriver.h"
+#include "support/device/RefusingStores.h"
 #include "support/device/TemporaryDevice.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QMimeData>
+#include <QThread>
 #include <QtEvents>
 
 #include <gmock/gmock.h>
@@ -52,6 +55,8 @@ TEST(LaunchOptionsTest, RefusesWhatMakesNoSense)
 TEST(SingleInstanceTest, ALaterLaunchHandsItsFilesToTheRunningOne)
 {
     const QTemporaryDir parent;
+    // Its answer waits for the record of the files, which lies with the device.
+    const TemporaryDevice device;
     for (const QString& folder : {parent.filePath("short"), parent.filePath(QString(150, 'x'))}) {
         const QStringList files{"file:///a%20b.puz", "file:///c.jpz"};
         std::optional<SingleInstance> running(folder);
@@ -80,80 +85,126 @@ QStringList recordedAddresses()
     return addresses;
 }
 
-/// The running one may end before it records the files of a later launch, after it has recorded them but before its
-/// answer, or after its answer; the launch hands them over again, once the running one is gone, or takes over. Either
-/// way each file is recorded once.
-TEST(SingleInstanceTest, AFileHandedOverAtAnEndingIsRecordedOnce)
+/// A later launch of the app, on a thread of its own as in a process of its own, which hands its files over to the
+/// running one or takes over.
+class LaterLaunch {
+public:
+    enum class Outcome { HandedOver, TookOver, Failed };
+
+    LaterLaunch(const QString& dataFolder, const QStringList& fileAddresses)
+        : m_launch(QThread::create([this, dataFolder, fileAddresses, released = m_released.get_future()] {
+            m_instance.emplace(dataFolder);
+            Outcome outcome = Outcome::Failed;
+            try {
+                outcome = m_instance->claimOrHandOver(fileAddresses) ? Outcome::TookOver : Outcome::HandedOver;
+            } catch (const std::runtime_error&) {
+            }
+            // The test plays the app that it is now, on its own thread, and needs no answers from it.
+            m_instance->stopAnswering();
+            m_outcome.set_value(outcome);
+            released.wait();
+            m_instance.reset();
+        }))
+        , m_ended(m_outcome.get_future())
+    {
+        m_launch->start();
+    }
+    ~LaterLaunch()
+    {
+        m_released.set_value();
+        m_launch->wait();
+    }
+    LaterLaunch(const LaterLaunch&) = delete;
+    LaterLaunch& operator=(const LaterLaunch&) = delete;
+
+    bool hasEnded() const { return m_ended.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    Outcome outcome() const { return m_ended.get(); }
+    /// Once it has taken over.
+    const SingleInstance& instance() const { return *m_instance; }
+
+private:
+    std::optional<SingleInstance> m_instance;
+    std::promise<Outcome> m_outcome;
+    std::promise<void> m_released;
+    std::unique_ptr<QThread> m_launch;
+    std::shared_future<Outcome> m_ended;
+};
+
+/// The running app may end before it records the files of a later launch, after it has recorded them but before its
+/// answer, or after its answer, and its disk may take their record or refuse it. The launch is answered only once the
+/// record is on the disk; otherwise it takes over once the running one is gone, and takes its files as a first launch
+/// does. Either way, at the next start each file is recorded once.
+TEST(SingleInstanceTest, AHandedFileIsRecordedOnceWhereverTheRunningAppEndsAndWhateverItsDiskRefuses)
 {
     enum class Ending { BeforeTheRecord, BeforeTheAnswer, AfterTheAnswer };
+    using enum LaterLaunch::Outcome;
     const QStringList files{"file:///a.puz", "file:///b.jpz"};
-    for (const Ending endsBefore : {Ending::BeforeTheRecord, Ending::BeforeTheAnswer, Ending::AfterTheAnswer}) {
-        SCOPED_TRACE(static_cast<int>(endsBefore));
-        TemporaryDevice device;
-        std::optional<SingleInstance> running(device.dataFolder());
-        ASSERT_TRUE(running->claimOrHandOver({}));
-        const auto stage = std::make_shared<Stage>(phoneScreen);
-        bool isHandedOver = false;
-        Subscription ending;
-        const auto listening = running->launchedAgain.listen([&](const QStringList& given, const QString& launch) {
-            if (endsBefore != Ending::BeforeTheRecord)
-                stage->invoke(given, launch);
-            if (endsBefore == Ending::AfterTheAnswer) {
-                isHandedOver = true;
-                return;
+    const std::pair<Ending, const char*> endings[]{{Ending::BeforeTheRecord, "before the record"},
+                                                   {Ending::BeforeTheAnswer, "before the answer"},
+                                                   {Ending::AfterTheAnswer, "after the answer"}};
+    for (const auto& [ending, endingName] : endings) {
+        for (const bool isRefused : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "The app ends " << endingName << ", and its disk "
+                                            << (isRefused ? "refuses" : "takes") << " the record");
+            const QTemporaryDir data;
+            const RefusingStores disk(data.path());
+            std::optional<LaterLaunch> launch;
+            {
+                DeviceDriver running({.dataFolder = data.path()});
+                SingleInstance instance(data.path());
+                ASSERT_TRUE(instance.claimOrHandOver({}));
+                DeviceWindow window(running.stage(), running.surface());
+                const Subscription laterLaunches = openFilesOfLaterLaunches(instance, window);
+                if (isRefused)
+                    ASSERT_TRUE(disk.refuse());
+                // An ending stops answering first, then writes what is on its way; an abrupt one answers nothing more.
+                const auto end = [&] {
+                    instance.stopAnswering();
+                    KeyValueStore::finishWriting();
+                };
+                bool hasEnded = false;
+                Subscription ended;
+                const Subscription arriving = instance.launchedAgain.listen(
+                    [&](const QStringList&, const QString&) {
+                        // In the turn after the hand-over's, before any write reports.
+                        if (ending == Ending::BeforeTheAnswer)
+                            ended = EventLoop::post([&] { end(), hasEnded = true; });
+                    },
+                    1);
+                if (ending == Ending::BeforeTheRecord)
+                    end();
+                launch.emplace(data.path(), files);
+                const auto isAnswered = [&] { return launch->hasEnded(); };
+                if (ending == Ending::BeforeTheAnswer) {
+                    ASSERT_TRUE(EventLoop::runUntil([&] { return hasEnded; }));
+                } else if (ending == Ending::AfterTheAnswer && isRefused) {
+                    EXPECT_FALSE(EventLoop::runUntil(isAnswered, std::chrono::milliseconds(300)))
+                        << "Answered while the disk refuses the record";
+                    // The next change of any store writes the refused one again.
+                    ASSERT_TRUE(disk.allow());
+                    KeyValueStore("elsewhere").setValue("state", 1);
+                }
+                if (ending == Ending::AfterTheAnswer)
+                    EXPECT_TRUE(EventLoop::runUntil(isAnswered));
+                else
+                    EXPECT_FALSE(EventLoop::runUntil(isAnswered, std::chrono::milliseconds(100)))
+                        << "The ending answered";
+                end();
+                ASSERT_TRUE(disk.allow());
             }
-            // The ending comes in the next turn, before the answer: it writes what is on its way, and ends the
-            // writer that would answer.
-            ending = EventLoop::post([&] {
-                KeyValueStore::finishWriting();
-                isHandedOver = true;
-            });
-        });
-        auto later = std::async(std::launch::async, [&] {
-            SingleInstance launch(device.dataFolder());
-            const bool isRunning = launch.claimOrHandOver(files);
-            return std::pair(isRunning, launch.launchId());
-        });
-        const auto isAnswered = [&] { return later.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
-        ASSERT_TRUE(EventLoop::runUntil([&] { return isHandedOver; }));
-        if (endsBefore == Ending::AfterTheAnswer)
-            EXPECT_TRUE(EventLoop::runUntil(isAnswered));
-        else
-            EXPECT_FALSE(EventLoop::runUntil(isAnswered, std::chrono::milliseconds(200))) << "The ending answered";
-        running.reset();
-        const auto [isRunning, launchId] = later.get();
-        EXPECT_EQ(isRunning, endsBefore != Ending::AfterTheAnswer);
-
-        // The later launch is the app now, and hands itself its files as the first launch does.
-        device.restart();
-        if (isRunning)
-            Stage(phoneScreen).invoke(files, launchId);
-        EXPECT_EQ(recordedAddresses().join(' ').toStdString(), files.join(' ').toStdString());
+            const LaterLaunch::Outcome outcome = launch->outcome();
+            EXPECT_EQ(outcome, ending == Ending::AfterTheAnswer ? HandedOver : TookOver);
+            if (outcome == TookOver) {
+                // The launch is the app now.
+                DeviceDriver app({.dataFolder = data.path()});
+                takeFilesOfThisLaunch(app.stage(), launch->instance(), files);
+            }
+            launch.reset();
+            const DeviceDriver nextStart({.dataFolder = data.path()});
+            if (outcome != Failed)
+                EXPECT_EQ(recordedAddresses().join(' ').toStdString(), files.join(' ').toStdString());
+        }
     }
-}
-
-/// The running one holds the files all the same, so the launch may end, but the log tells that an end of the app before
-/// their import would lose them.
-TEST(SingleInstanceTest, ALaterLaunchIsAnsweredAlsoWhenTheDiskRefusesTheRecordOfItsFiles)
-{
-    const CapturedLog log;
-    const TemporaryDevice device;
-    // No permission keeps root out, as whom the tests may run: a file where the stores' folder would be refuses them.
-    ASSERT_TRUE(writeFileAtomically(device.dataFolder() + "/stores", ""));
-    SingleInstance running(device.dataFolder());
-    ASSERT_TRUE(running.claimOrHandOver({}));
-    const auto stage = std::make_shared<Stage>(phoneScreen);
-    const auto listening = running.launchedAgain.listen(
-        [&](const QStringList& given, const QString& launch) { stage->invoke(given, launch); });
-    QStringList taken;
-    const Subscription taking = stage->onInvoke([&](const HandedFiles::File& file) { taken << file.address; });
-
-    auto later = std::async(std::launch::async,
-                            [&] { return SingleInstance(device.dataFolder()).claimOrHandOver({"file:///a.puz"}); });
-    EventLoop::runUntil([&] { return later.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    EXPECT_FALSE(later.get());
-    EXPECT_EQ(taken, QStringList{"file:///a.puz"});
-    EXPECT_EQ(log.count("the disk refused a change of the stores"), 1) << log.lines().join('\n').toStdString();
 }
 
 class DeviceWindowTest : public testing::Test {
