@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -17,7 +18,9 @@ public:
     /// A variable without a value is taken out of the environment.
     using Variables = std::map<QString, std::optional<QString>>;
 
-    ChildProgram(const QString& name, const QStringList& arguments, const Variables& variables = {})
+    /// `prepare` runs in the child before the program starts, where only async-signal-safe calls may be made.
+    ChildProgram(const QString& name, const QStringList& arguments, const Variables& variables = {},
+                 const std::function<void()>& prepare = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         // The GPU driver and D-Bus leave memory behind at exit; the tests' own process checks the app for leaks.
@@ -30,6 +33,8 @@ public:
                 environment.remove(variable);
         }
         setProcessEnvironment(environment);
+        if (prepare)
+            setChildProcessModifier(prepare);
         start(QCoreApplication::applicationDirPath() + '/' + name, arguments);
     }
 

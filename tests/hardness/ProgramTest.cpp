@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <xcb/xcb.h>
 
 #include <csignal>
@@ -503,6 +504,22 @@ TEST(Program, SaysInOneLineWhyItCannotRun)
     expectRefusal(usableFolder, 1, "OpenGL", {{"QT_XCB_GL_INTEGRATION", "none"}});
     expectRefusal({"--data-dir", folder.path()}, 1, "myDB.db");
     EXPECT_EQ(readFile(database), rubbish);
+}
+
+/// A first start on a disk that takes nothing more could keep neither the puzzles nor a file handed to it, and says so
+/// rather than show an empty app.
+TEST(Program, SaysSoWhenTheDiskRefusesItsFirstStart)
+{
+    const QTemporaryDir data;
+    ChildProgram app(program, {"--data-dir", data.path(), sample::fixturePath("farm.jpz")}, {}, [] {
+        // As a full disk does, every write that would make a file longer is refused.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit nothingMore{0, 0};
+        setrlimit(RLIMIT_FSIZE, &nothingMore);
+    });
+    EXPECT_EQ(app.waitForExit(), 1);
+    EXPECT_THAT(app.readAllStandardError().toStdString(),
+                testing::HasSubstr("Cannot make the tables of the database " + data.filePath("myDB.db").toStdString()));
 }
 
 } // namespace

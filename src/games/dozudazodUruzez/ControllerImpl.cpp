@@ -35,14 +35,16 @@ void DozudazodUruzez::Impl::openDatabase()
                                   reportFatalError("Cannot open the database " + path + ": " + *error);
                                   return;
                               }
-                              startModel();
+                              startModel(path);
                               buildUserInterface();
                           });
 }
 
-void DozudazodUruzez::Impl::startModel()
+void DozudazodUruzez::Impl::startModel(const QString& databasePath)
 {
-    stores.emplace(conn, delegate, backendHandler);
+    stores.emplace(conn, delegate, backendHandler, [databasePath](const QString& reason) {
+        reportFatalError("Cannot make the tables of the database " + databasePath + ": " + reason);
+    });
     backendHandler.setStores(*stores);
     // The first result arrives in a later turn, when the user interface stands.
     stores->optionsDialog().loadOptions();

@@ -46,7 +46,7 @@ struct DozudazodUruzez::Impl {
     std::optional<DropinHost> dropin;
 
 private:
-    void startModel();
+    void startModel(const QString& databasePath);
     void buildUserInterface();
 
     Subscription m_opening;

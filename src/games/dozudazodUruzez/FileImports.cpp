@@ -140,7 +140,7 @@ void FileImports::puzzelLangDeterminedAfterImport(const QString& event)
         if (!isStored) {
             qWarning() << "The puzzle" << puzzle->title()
                        << "imported from a file is not stored, as the database "
-                          "refused its row: it is imported again at the next start";
+                          "refused its row: the file stays recorded, for the next start to import";
             return;
         }
         m_controller.showImportDialog(puzzle);

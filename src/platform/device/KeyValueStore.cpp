@@ -5,6 +5,7 @@
 #include "platform/events/Completion.h"
 #include "platform/events/Lifetime.h"
 #include "platform/events/Worker.h"
+#include "platform/time/Timer.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -39,9 +40,13 @@ std::optional<QString> store(const QString& path, const Content& content)
 
 /// The changes on their way to the disk, one writer for all stores, so that they land in the order in which they were
 /// made, as far as the disk takes them. Reads take a store's last change before its file. A change counts as written
-/// once the disk has it, and not before: one that the disk refused stays, and is written again with the next change.
+/// once the disk has it, and not before: one that the disk refused stays, and is written again with the next change or
+/// after a while.
 class Writes {
 public:
+    /// How long the changes that the disk refused wait to be written again, when no other change comes first.
+    static constexpr double retryMilliseconds = 1000;
+
     /// What a waiter waits for.
     enum class Until { Written, Tried };
 
@@ -90,6 +95,7 @@ public:
         m_worker.reset();
         m_waiters.clear();
         m_answering.reset();
+        m_retry.stop();
         for (const auto& [path, change] : std::exchange(m_unwritten, {})) {
             if (const std::optional<QString> failure = store(path, change.content))
                 qWarning() << "Cannot write the store" << change.name << "-" << *failure;
@@ -157,8 +163,10 @@ private:
             unwritten.firstChange = unwritten.writing.front();
         } else if (!std::exchange(unwritten.isRefusalLogged, true)) {
             qWarning() << "Cannot write the store" << unwritten.name << "-" << *failure
-                       << "- it is written again with the next change";
+                       << "- it is written again with the next change, or in a second";
         }
+        if (failure && isRefused(unwritten))
+            m_retry.start(retryMilliseconds, [this] { writeRefusedChangesBesides({}); });
         answerWaiters();
     }
 
@@ -202,6 +210,9 @@ private:
     std::vector<Waiter> m_waiters;
     Subscription m_answering;
     std::unique_ptr<Worker> m_worker;
+    /// Writes the refused changes again while no other change comes, so that a disk that has room again soon takes
+    /// them, and whoever waits for them hears of it.
+    Timer m_retry;
 };
 
 ClassWide<Writes> writes;

@@ -13,7 +13,8 @@ namespace dozu {
 /// A small named store in the device's data folder, for the UI thread. It holds no state of its own: every change is
 /// seen at once by every store of its name, and written atomically, in order and off the UI thread, so that no turn
 /// waits for the disk. A change that the disk refuses is logged, stays what reads see, and is written again with the
-/// next change and at the shutdown, which writes what is still on its way. Any text can be a name.
+/// next change, each second while none comes, and at the shutdown, which writes what is still on its way. Any text can
+/// be a name.
 class KeyValueStore {
 public:
     explicit KeyValueStore(QString name);

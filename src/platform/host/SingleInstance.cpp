@@ -1,6 +1,7 @@
 #include "platform/host/SingleInstance.h"
 
 #include "platform/device/HandedFiles.h"
+#include "platform/events/EventLoop.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -102,15 +103,17 @@ void SingleInstance::answer(QLocalSocket& launch)
     const bool isNamed = !fileAddresses.isEmpty() && !fileAddresses.front().contains(':');
     const QString launchId = isNamed ? fileAddresses.takeFirst() : QString();
     launchedAgain.raise(fileAddresses, launchId);
-    // The answer tells that the files are taken, so the launch may end: only once their record is on the disk. While
-    // the disk refuses it, the launch waits; should this process end first, the launch hands them over again to the
-    // next one or takes over itself, and finds whatever the ending wrote of the record.
-    m_answers += HandedFiles().afterRecording([launch = QPointer(&launch)] {
+    const auto respond = [launch = QPointer(&launch)] {
         if (!launch)
             return;
         launch->write("\n");
         launch->flush();
-    });
+    };
+    // The answer tells that the files are taken, so the launch may end: only once their record is on the disk. While
+    // the disk refuses it, the launch waits; should this process end first, the launch hands them over again to the
+    // next one or takes over itself, and finds whatever the ending wrote of the record. A launch without files waits
+    // for no record.
+    m_answers += fileAddresses.isEmpty() ? EventLoop::post(respond) : HandedFiles().afterRecording(respond);
 }
 
 } // namespace dozu

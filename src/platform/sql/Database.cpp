@@ -150,6 +150,18 @@ void Database::close()
 std::vector<SqlResult> Database::runTransaction(const std::vector<Unit>& units)
 {
     try {
+        return runTogether(units);
+    } catch (const Failure& failure) {
+        qWarning() << "A database transaction failed:" << failure.message;
+        if (!failure.isOfStorage() || units.size() == 1)
+            return std::vector(units.size(), SqlResult{.error = failure.message});
+        return runApart(units);
+    }
+}
+
+std::vector<SqlResult> Database::runTogether(const std::vector<Unit>& units)
+{
+    try {
         if (!m_handle)
             throw Failure{SQLITE_MISUSE, "the database is not open"};
         std::vector<SqlResult> results;
@@ -159,12 +171,34 @@ std::vector<SqlResult> Database::runTransaction(const std::vector<Unit>& units)
             results.push_back(runUnit(unit));
         run("COMMIT");
         return results;
-    } catch (const Failure& failure) {
-        qWarning() << "A database transaction failed:" << failure.message;
+    } catch (const Failure&) {
         if (isInTransaction())
             sqlite3_exec(m_handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        return std::vector(units.size(), SqlResult{.error = failure.message});
+        throw;
     }
+}
+
+/// What the storage refused of one unit decides no other: a full disk still lets the reads read, and the writes that
+/// fit take effect.
+std::vector<SqlResult> Database::runApart(const std::vector<Unit>& units)
+{
+    std::vector<SqlResult> results;
+    results.reserve(units.size());
+    qsizetype refusals = 0;
+    std::optional<QString> lastRefusal;
+    for (const Unit& unit : units) {
+        try {
+            results.push_back(runTogether({unit}).front());
+        } catch (const Failure& failure) {
+            ++refusals;
+            lastRefusal = failure.message;
+            results.push_back({.error = failure.message});
+        }
+    }
+    if (lastRefusal)
+        qWarning() << "Each on its own," << refusals << "of the" << units.size()
+                   << "units of that transaction failed again:" << *lastRefusal;
+    return results;
 }
 
 SqlResult Database::runUnit(const Unit& unit)

@@ -3,6 +3,7 @@
 #include "platform/device/Files.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/events/EventLoop.h"
+#include "platform/time/Clock.h"
 #include "support/device/CapturedLog.h"
 #include "support/device/RefusingStores.h"
 #include "support/device/TemporaryDevice.h"
@@ -15,6 +16,9 @@
 
 namespace dozu {
 namespace {
+
+/// A change that the disk refused is written again a second later, when no other change comes first.
+constexpr double retryMilliseconds = 1000;
 
 TEST(Device, KeepsItsIdWithTheData)
 {
@@ -92,10 +96,11 @@ TEST(KeyValueStore, ChangesWithoutWaitingForTheDisk)
 }
 
 /// A change that the disk refuses is never taken as written: reads see it, and it is written again with the next
-/// change, and at the shutdown, until the disk takes it.
+/// change, a second later, and at the shutdown, until the disk takes it.
 TEST(KeyValueStore, KeepsAChangeThatTheDiskRefusedUntilItIsWritten)
 {
     CapturedLog log;
+    ManualClock clock(0);
     TemporaryDevice device;
     const RefusingStores disk(device.dataFolder());
     const auto refusals = [&] { return log.count("Cannot write the store"); };
@@ -136,10 +141,24 @@ TEST(KeyValueStore, KeepsAChangeThatTheDiskRefusedUntilItIsWritten)
 
     ASSERT_TRUE(disk.refuse());
     KeyValueStore("c").setValue("state", 2);
+    subscriptions += KeyValueStore::afterWriting([&] { ++written; });
+    clock.advance(retryMilliseconds);
+    ASSERT_TRUE(EventLoop::settle());
+    ASSERT_TRUE(disk.allow());
+    EXPECT_EQ(written, 1) << "Written while the disk refuses it";
+    clock.advance(retryMilliseconds / 2);
+    ASSERT_TRUE(EventLoop::settle());
+    EXPECT_EQ(written, 1) << "Tried again too soon";
+    clock.advance(retryMilliseconds / 2);
+    ASSERT_TRUE(EventLoop::settle());
+    EXPECT_EQ(written, 2) << "Not written again a second after the disk refused it";
+
+    ASSERT_TRUE(disk.refuse());
+    KeyValueStore("c").setValue("state", 3);
     ASSERT_TRUE(EventLoop::settle());
     ASSERT_TRUE(disk.allow());
     device.restart();
-    EXPECT_EQ(KeyValueStore("c").value("state"), QJsonValue(2)) << "The shutdown did not write it";
+    EXPECT_EQ(KeyValueStore("c").value("state"), QJsonValue(3)) << "The shutdown did not write it";
 }
 
 /// A store's waiter speaks of that store's changes alone: another store that the disk refuses neither holds its answer

@@ -180,9 +180,12 @@ TEST(SingleInstanceTest, AHandedFileIsRecordedOnceWhereverTheRunningAppEndsAndWh
                 } else if (ending == Ending::AfterTheAnswer && isRefused) {
                     EXPECT_FALSE(EventLoop::runUntil(isAnswered, std::chrono::milliseconds(300)))
                         << "Answered while the disk refuses the record";
-                    // The next change of any store writes the refused one again.
+                    const LaterLaunch withoutFiles(data.path(), {});
+                    EXPECT_TRUE(EventLoop::runUntil([&] { return withoutFiles.hasEnded(); }));
+                    EXPECT_EQ(withoutFiles.outcome(), HandedOver) << "A launch without files waited for a record";
+                    // The running app writes the refused record again a second later.
                     ASSERT_TRUE(disk.allow());
-                    KeyValueStore("elsewhere").setValue("state", 1);
+                    running.advance(1000);
                 }
                 if (ending == Ending::AfterTheAnswer)
                     EXPECT_TRUE(EventLoop::runUntil(isAnswered));

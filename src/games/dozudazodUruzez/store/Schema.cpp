@@ -177,12 +177,18 @@ Schema::Schema(Lookup<PuzzleProvider> findProvider, Lookup<APrizedrawObject> fin
 {
 }
 
-void Schema::createTables(SqlConnection& connection) const
+Subscription Schema::createTables(SqlConnection& connection, std::function<void(const QString& reason)> onRefused) const
 {
-    connection.executeAtomically({puzzles.create(), providers.create(), gamestate.create(), authorPicture.create(),
-                                  options.create(), prizedraws.create()});
+    Subscription creation =
+        connection.executeAtomically({puzzles.create(), providers.create(), gamestate.create(), authorPicture.create(),
+                                      options.create(), prizedraws.create()},
+                                     [onRefused = std::move(onRefused)](const SqlResult& result) {
+                                         if (result.error && onRefused)
+                                             onRefused(*result.error);
+                                     });
     // Without the index each of the seven languages would decrypt the whole table to find its own rows.
     connection.execute({"CREATE INDEX IF NOT EXISTS puzzlesByLanguage ON puzzles (language)"});
+    return creation;
 }
 
 } // namespace dozu

@@ -14,8 +14,9 @@ struct Schema {
     /// The lookups find the records that a puzzle's row names by id.
     Schema(Lookup<PuzzleProvider> findProvider, Lookup<APrizedrawObject> findPrizedraw);
 
-    /// Queues the creation of what is missing; existing tables stay as they are.
-    void createTables(SqlConnection& connection) const;
+    /// Queues the creation of what is missing; existing tables stay as they are. Tells why the tables could not all be
+    /// made, if so.
+    Subscription createTables(SqlConnection& connection, std::function<void(const QString& reason)> onRefused) const;
 
     RecordTable<PuzzleFields> puzzles;
     RecordTable<ProviderFields> providers;

@@ -7,7 +7,8 @@
 
 namespace dozu {
 
-Stores::Stores(SqlConnection& connection, StoreDelegate& delegate, StoreBackend& backend)
+Stores::Stores(SqlConnection& connection, StoreDelegate& delegate, StoreBackend& backend,
+               std::function<void(const QString& reason)> onTablesRefused)
     : m_connection(connection)
     , m_delegate(delegate)
     , m_backend(backend)
@@ -17,7 +18,9 @@ Stores::Stores(SqlConnection& connection, StoreDelegate& delegate, StoreBackend&
     , m_puzzleProvider(*this)
     , m_optionsDialog(*this)
 {
-    m_schema.createTables(connection);
+    if (!onTablesRefused)
+        onTablesRefused = [](const QString& reason) { qWarning() << "The database cannot make its tables:" << reason; };
+    m_tableCreation = m_schema.createTables(connection, std::move(onTablesRefused));
     for (const QString& language : languages)
         m_puzzleHandlers.try_emplace(language, *this, language);
     setPuzzleLanguage("EN");

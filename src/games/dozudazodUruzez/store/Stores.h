@@ -20,7 +20,10 @@ public:
     static inline const QStringList languages{"ES", "DE", "PT", "IT", "FR", "NN", "EN"};
 
     /// Queues the creation of the tables. The arguments outlive the stores and are not called back from here.
-    Stores(SqlConnection& connection, StoreDelegate& delegate, StoreBackend& backend);
+    /// `onTablesRefused` hears why the database could not make its tables, without which no store works, as on a full
+    /// disk at the first start; without it that is only logged.
+    Stores(SqlConnection& connection, StoreDelegate& delegate, StoreBackend& backend,
+           std::function<void(const QString& reason)> onTablesRefused = {});
     Stores(const Stores&) = delete;
     Stores& operator=(const Stores&) = delete;
 
@@ -53,6 +56,7 @@ private:
     StoreDelegate& m_delegate;
     StoreBackend& m_backend;
     Schema m_schema;
+    Subscription m_tableCreation;
     PrizedrawHandler m_prizedrawHandler;
     ProviderHandler m_puzzleProvider;
     std::map<QString, PuzzleHandler> m_puzzleHandlers;
