@@ -73,7 +73,10 @@ bool SingleInstance::tryHandOver(const QStringList& fileAddresses) const
         return false;
     // The id cannot be taken for an address, which always names its scheme.
     running.write((QStringList{m_launchId} + fileAddresses).join(' ').toUtf8() + '\n');
-    return running.waitForReadyRead(patienceMilliseconds);
+    // Answered once the running one has the files on its disk, which may refuse them for a while; should it end
+    // meanwhile, the connection ends, and this launch tries again.
+    constexpr int untilAnswered = -1;
+    return running.waitForReadyRead(untilAnswered);
 }
 
 void SingleInstance::startAnswering()

@@ -15,8 +15,9 @@ public:
     /// Throws `std::runtime_error` when the folder cannot be made or written.
     explicit SingleInstance(const QString& dataFolder);
 
-    /// True when the folder is now this process's; false when the running one has taken the files. Throws
-    /// `std::runtime_error` when that one does not answer.
+    /// True when the folder is now this process's; false when the running one has taken the files, which it answers
+    /// once their record is on its disk, however long the disk refuses it. Throws `std::runtime_error` when that one
+    /// neither takes the files nor ends in time.
     bool claimOrHandOver(const QStringList& fileAddresses);
 
     /// From here on a later launch waits for this process to end.

@@ -153,9 +153,7 @@ std::vector<SqlResult> Database::runTransaction(const std::vector<Unit>& units)
         return runTogether(units);
     } catch (const Failure& failure) {
         qWarning() << "A database transaction failed:" << failure.message;
-        if (!failure.isOfStorage() || units.size() == 1)
-            return std::vector(units.size(), SqlResult{.error = failure.message});
-        return runApart(units);
+        return readAlone(units, failure.message);
     }
 }
 
@@ -178,27 +176,35 @@ std::vector<SqlResult> Database::runTogether(const std::vector<Unit>& units)
     }
 }
 
-/// What the storage refused of one unit decides no other: a full disk still lets the reads read, and the writes that
-/// fit take effect.
-std::vector<SqlResult> Database::runApart(const std::vector<Unit>& units)
+/// What refused the writes of a transaction, such as a full disk, need not refuse its reads: each of those runs again
+/// on its own. The writes stay together, as they were queued to land, and fail together.
+std::vector<SqlResult> Database::readAlone(const std::vector<Unit>& units, const QString& refusal)
 {
     std::vector<SqlResult> results;
     results.reserve(units.size());
-    qsizetype refusals = 0;
-    std::optional<QString> lastRefusal;
     for (const Unit& unit : units) {
+        if (units.size() == 1 || !onlyReads(unit)) {
+            results.push_back({.error = refusal});
+            continue;
+        }
         try {
             results.push_back(runTogether({unit}).front());
         } catch (const Failure& failure) {
-            ++refusals;
-            lastRefusal = failure.message;
             results.push_back({.error = failure.message});
         }
     }
-    if (lastRefusal)
-        qWarning() << "Each on its own," << refusals << "of the" << units.size()
-                   << "units of that transaction failed again:" << *lastRefusal;
     return results;
+}
+
+bool Database::onlyReads(const Unit& unit)
+{
+    return std::ranges::all_of(unit, [this](const SqlStatement& statement) {
+        try {
+            return m_handle && sqlite3_stmt_readonly(prepare(statement.text)) != 0;
+        } catch (const Failure&) {
+            return false;
+        }
+    });
 }
 
 SqlResult Database::runUnit(const Unit& unit)

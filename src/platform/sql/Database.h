@@ -19,9 +19,9 @@ public:
     /// Returns what went wrong, if anything.
     std::optional<QString> open(const SqlConnection::Options& options);
 
-    /// One result per unit. A unit that fails is left out of the transaction. When the storage fails, in a statement
-    /// or at the commit, nothing of the transaction is written, and each unit is run again in a transaction of its
-    /// own, so that one that the storage refuses fails alone.
+    /// One result per unit. A unit that fails is left out of the transaction, but when the storage fails or the
+    /// commit does, nothing is written and every unit that writes gets that error; each that only reads runs again on
+    /// its own, so that a full disk still lets it read.
     std::vector<SqlResult> runTransaction(const std::vector<Unit>& units);
 
 private:
@@ -33,7 +33,8 @@ private:
     void close();
     /// Throws when the storage fails or the commit does, having undone the transaction.
     std::vector<SqlResult> runTogether(const std::vector<Unit>& units);
-    std::vector<SqlResult> runApart(const std::vector<Unit>& units);
+    std::vector<SqlResult> readAlone(const std::vector<Unit>& units, const QString& refusal);
+    bool onlyReads(const Unit& unit);
     SqlResult runUnit(const Unit& unit);
     SqlResult run(const SqlStatement& statement);
     void run(const char* text) { run(SqlStatement{text}); }

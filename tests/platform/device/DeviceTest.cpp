@@ -142,6 +142,7 @@ TEST(KeyValueStore, KeepsAChangeThatTheDiskRefusedUntilItIsWritten)
     ASSERT_TRUE(disk.refuse());
     KeyValueStore("c").setValue("state", 2);
     subscriptions += KeyValueStore::afterWriting([&] { ++written; });
+    ASSERT_TRUE(EventLoop::settle());
     clock.advance(retryMilliseconds);
     ASSERT_TRUE(EventLoop::settle());
     ASSERT_TRUE(disk.allow());

@@ -90,6 +90,10 @@ QStringList recordedAddresses()
 class LaterLaunch {
 public:
     enum class Outcome { HandedOver, TookOver, Failed };
+    friend std::ostream& operator<<(std::ostream& stream, Outcome outcome)
+    {
+        return stream << std::array{"handed over", "took over", "failed"}.at(static_cast<std::size_t>(outcome));
+    }
 
     LaterLaunch(const QString& dataFolder, const QStringList& fileAddresses)
         : m_launch(QThread::create([this, dataFolder, fileAddresses, released = m_released.get_future()] {
@@ -178,8 +182,10 @@ TEST(SingleInstanceTest, AHandedFileIsRecordedOnceWhereverTheRunningAppEndsAndWh
                 if (ending == Ending::BeforeTheAnswer) {
                     ASSERT_TRUE(EventLoop::runUntil([&] { return hasEnded; }));
                 } else if (ending == Ending::AfterTheAnswer && isRefused) {
-                    EXPECT_FALSE(EventLoop::runUntil(isAnswered, std::chrono::milliseconds(300)))
-                        << "Answered while the disk refuses the record";
+                    // Longer than the launch waits for a running app that does not take its files at all.
+                    constexpr std::chrono::seconds refusal{16};
+                    EXPECT_FALSE(EventLoop::runUntil(isAnswered, refusal))
+                        << "Answered, or given up, while the disk refuses the record";
                     const LaterLaunch withoutFiles(data.path(), {});
                     EXPECT_TRUE(EventLoop::runUntil([&] { return withoutFiles.hasEnded(); }));
                     EXPECT_EQ(withoutFiles.outcome(), HandedOver) << "A launch without files waited for a record";

@@ -130,8 +130,8 @@ TEST_F(SqlConnectionTest, FailureUndoesOnlyItsOwnUnit)
     EXPECT_THAT(successes, ElementsAre(true, false, false, false, false, false, true));
 }
 
-/// The other statements of the turn, reads above all, take effect as they would on their own.
-TEST_F(SqlConnectionTest, AUnitThatAFullDatabaseRefusesFailsAlone)
+/// The writes of a turn land together or not at all; its reads still read, as a full disk lets them.
+TEST_F(SqlConnectionTest, FullDatabaseFailsTheWritesOfTheWholeTransactionButNotItsReads)
 {
     query(insert(1));
     query({"PRAGMA max_page_count = 10"});
@@ -140,12 +140,12 @@ TEST_F(SqlConnectionTest, AUnitThatAFullDatabaseRefusesFailsAlone)
     queue({{"SELECT id FROM t"}});
     queue({insert(4)});
     EventLoop::settle();
-    EXPECT_THAT(successes, ElementsAre(true, false, true, true));
+    EXPECT_THAT(successes, ElementsAre(false, false, true, false));
     EXPECT_FALSE(query(insert(5)).error);
-    EXPECT_THAT(storedIds(), ElementsAre(1, 2, 4, 5));
+    EXPECT_THAT(storedIds(), ElementsAre(1, 5));
 }
 
-TEST_F(SqlConnectionTest, AFailedCommitFailsOnlyTheUnitsThatCannotBeWrittenAndDamagesNothing)
+TEST_F(SqlConnectionTest, FailedCommitIsReportedToAllAndDamagesNothing)
 {
     query(insert(1));
     rlimit usual{};
@@ -153,14 +153,14 @@ TEST_F(SqlConnectionTest, AFailedCommitFailsOnlyTheUnitsThatCannotBeWrittenAndDa
     const rlimit tight{20'000, usual.rlim_max};
     const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tight);
+    queue({{"DELETE FROM t"}});
     queue({insert(2, QByteArray(50'000, 'x'))});
-    queue({{"DELETE FROM t WHERE id = 1"}});
     EventLoop::settle();
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, usualHandler);
 
-    EXPECT_THAT(successes, ElementsAre(false, true));
-    EXPECT_THAT(storedIds(), ElementsAre());
+    EXPECT_THAT(successes, ElementsAre(false, false));
+    EXPECT_THAT(storedIds(), ElementsAre(1));
     EXPECT_TRUE(query({"PRAGMA integrity_check"}).rows.at(0).at(0) == SqlValue(QString("ok")));
 }
 
