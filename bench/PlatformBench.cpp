@@ -1,8 +1,10 @@
 #include "Figure.h"
+#include "platform/device/KeyValueStore.h"
 #include "platform/events/EventLoop.h"
 #include "platform/sql/SqlConnection.h"
 #include "platform/time/Frames.h"
 #include "platform/time/Timer.h"
+#include "support/device/TemporaryDevice.h"
 
 #include <QEventLoop>
 #include <QTemporaryDir>
@@ -35,6 +37,23 @@ MEASUREMENT(databaseInserts)
         EventLoop::settle();
     });
     bench::report({.name = "2,000 encrypted inserts of 2 kB, queued in one turn", .value = time, .unit = "ms"});
+}
+
+MEASUREMENT(smallStoreChanges)
+{
+    constexpr int changes = 100;
+    const TemporaryDevice device;
+    const double time = bench::wallMilliseconds([] {
+        for (int change = 1; change <= changes; ++change) {
+            KeyValueStore("a").setValue("state", change);
+            KeyValueStore("b").setValue("state", change);
+        }
+    });
+    EventLoop::settle();
+    bench::report({.name = "100 changes to each of two small stores, on the UI thread",
+                   .value = time,
+                   .unit = "ms",
+                   .budget = 10});
 }
 
 } // namespace

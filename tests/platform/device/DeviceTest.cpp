@@ -5,6 +5,7 @@
 #include "platform/events/EventLoop.h"
 #include "platform/time/Clock.h"
 #include "support/device/CapturedLog.h"
+#include "support/device/IoCount.h"
 #include "support/device/RefusingStores.h"
 #include "support/device/TemporaryDevice.h"
 #include "support/device/TurnTimer.h"
@@ -71,28 +72,29 @@ TEST(KeyValueStore, KeepsAnyNameApartAndSurvivesDamage)
     EXPECT_EQ(KeyValueStore("A").value("state"), QJsonValue(1));
 }
 
-/// Each change is seen at once and lands on the disk in order, while the UI thread waits for none of them.
+/// Each change is seen at once and lands on the disk in order. A worker writes them, so that the UI thread waits for
+/// none of them.
 TEST(KeyValueStore, ChangesWithoutWaitingForTheDisk)
 {
     constexpr int changes = 100;
-    constexpr double longestWait = 10;
     TemporaryDevice device;
-    TurnTimer turns;
-    turns.time([] {
-        for (int change = 1; change <= changes; ++change) {
-            KeyValueStore("a").setValue("state", change);
-            KeyValueStore("b").setValue("state", change);
-            ASSERT_EQ(KeyValueStore("a").value("state"), QJsonValue(change));
-        }
-        KeyValueStore("b").clear();
-    });
-    EXPECT_LT(turns.takeLongest().waited, longestWait);
+    const qint64 storedBefore = IoCount::ofProcess().stored;
+    const qint64 storedByTheUiThreadBefore = IoCount::ofThisThread().stored;
+    for (int change = 1; change <= changes; ++change) {
+        KeyValueStore("a").setValue("state", change);
+        KeyValueStore("b").setValue("state", change);
+        ASSERT_EQ(KeyValueStore("a").value("state"), QJsonValue(change));
+    }
+    KeyValueStore("b").clear();
+    EXPECT_EQ(IoCount::ofThisThread().stored - storedByTheUiThreadBefore, 0) << "the UI thread wrote to the disk";
 
     ASSERT_TRUE(EventLoop::settle());
+    const QByteArray last = R"({"state":100})";
+    EXPECT_GE(IoCount::ofProcess().stored - storedBefore, last.size()) << "the worker wrote nothing";
     QStringList contents;
     for (QDirIterator files(device.dataFolder() + "/stores", QDir::Files); files.hasNext();)
         contents << QString::fromUtf8(readFile(files.next()));
-    EXPECT_EQ(contents, QStringList{R"({"state":100})"});
+    EXPECT_EQ(contents, QStringList{last});
 }
 
 /// A change that the disk refuses is never taken as written: reads see it, and it is written again with the next
