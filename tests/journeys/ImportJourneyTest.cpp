@@ -8,7 +8,7 @@
 #include "platform/sql/SqlConnection.h"
 #include "support/app/Solver.h"
 #include "support/device/CapturedLog.h"
-#include "support/device/LongestTurn.h"
+#include "support/device/IoCount.h"
 #include "support/device/RefusingStores.h"
 #include "support/stores/PuzzleFiles.h"
 
@@ -153,11 +153,23 @@ TEST(ImportJourney, AnOfferDuringAGameSavesThatGameBeforeItOpensTheNewOne)
     EXPECT_EQ(first->savedState()->getElement(0, 1)->character, "A");
 }
 
-/// Read on the UI thread, each of these would stop the app for a second or more.
+/// The longest puzzle XML that an import has stored.
+qsizetype longestImportedXml(AppDriver& app)
+{
+    qsizetype longest = 0;
+    for (const auto& [language, store] : app.controller().stores().puzzleHandlers()) {
+        for (const auto& puzzle : store.getAllLoadedPuzzles()) {
+            if (puzzle->imported())
+                longest = std::max(longest, puzzle->xml().size());
+        }
+    }
+    return longest;
+}
+
+/// Read on the UI thread, each of these would stop the app for a second or more. A worker reads the file, and of its
+/// megabytes only the checked puzzle, a few hundred bytes, comes to the UI thread to be taken in.
 TEST(ImportJourney, NoFileStandsTheAppStillWhileItIsRead)
 {
-    // A frame or two, on a machine that the sanitizers slow down several times.
-    constexpr double longestTurn = 100;
     AppDriver app;
     for (const auto& [name, bytes, isPlayable] : sample::hostileFiles(0.25)) {
         SCOPED_TRACE(name);
@@ -165,10 +177,18 @@ TEST(ImportJourney, NoFileStandsTheAppStillWhileItIsRead)
         const QString path = app.dataFolder() + '/' + name;
         ASSERT_TRUE(writeFileAtomically(path, bytes));
         const qsizetype stored = storedImports(app).size();
-        EXPECT_LT(longestTurnUntilSettled([&] { app.stage().invoke({QUrl::fromLocalFile(path).toString()}); }),
-                  longestTurn);
+        const qint64 readBefore = IoCount::ofProcess().read;
+        const qint64 readByTheUiThreadBefore = IoCount::ofThisThread().read;
+        // Settled without the driver, whose timing of each turn reads from the kernel too, and with the patience that
+        // a loaded machine asks for.
+        app.stage().invoke({QUrl::fromLocalFile(path).toString()});
+        ASSERT_TRUE(EventLoop::settle(std::chrono::minutes(2)));
+        EXPECT_LT(IoCount::ofThisThread().read - readByTheUiThreadBefore, bytes.size() / 2)
+            << "the UI thread read the file";
+        EXPECT_GE(IoCount::ofProcess().read - readBefore, bytes.size()) << "the file was not read whole";
         app.advance(dialogTime);
         EXPECT_EQ(storedImports(app).size(), stored + (isPlayable ? 1 : 0));
+        EXPECT_LT(longestImportedXml(app), bytes.size() / 1000);
         if (app.find<ImportDialog>())
             app.choose("CANCEL");
     }
