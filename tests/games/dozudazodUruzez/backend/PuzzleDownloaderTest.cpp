@@ -1,8 +1,8 @@
+#include "games/dozudazodUruzez/backend/DownloadQueue.h"
 #include "games/dozudazodUruzez/backend/protocol/Endpoint.h"
 #include "games/dozudazodUruzez/import/PuzzleImporter.h"
 #include "games/dozudazodUruzez/model/TextLimits.h"
 #include "support/device/CapturedLog.h"
-#include "support/device/LongestTurn.h"
 #include "support/stores/BackendDriver.h"
 #include "support/stores/PuzzleFiles.h"
 
@@ -14,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <deque>
 #include <iostream>
 #include <numeric>
@@ -22,6 +23,8 @@ namespace dozu {
 namespace {
 
 const QStringList finished{"puzzlesUpdated", "resort in place", "resort providers"};
+/// For the largest replies, which a loaded machine takes long to move and decode.
+constexpr std::chrono::minutes patience{2};
 const QStringList stopped{"puzzlesUpdated", "resort"};
 
 QByteArray catalogueOf(const std::vector<int>& ids)
@@ -835,9 +838,9 @@ TEST_F(ReplyWithoutALengthTest, ALanguageReplyCutAnywhereGivesTheLanguageOfAWhol
 
 TEST_F(PuzzleDownloaderTest, ACatalogueAsLongAsItsLimitAllowsIsQueuedWholeWithoutAPause)
 {
-    // Each turn takes a few milliseconds of the UI thread under the sanitizers; taking the catalogue in at once took
-    // 500, and so did each batch that left a queue as long.
-    constexpr double turnBudget = 100;
+    // The most ids of a catalogue that a turn takes in: the whole catalogue in one turn stood the app still for 500 ms
+    // under the sanitizers.
+    constexpr double idsInATurn = 5000;
     constexpr int firstUnknownId = 1'000'000;
     constexpr int unknownIds = 190'000;
     const UncutStart uncut = startUncutAndForget();
@@ -855,18 +858,31 @@ TEST_F(PuzzleDownloaderTest, ACatalogueAsLongAsItsLimitAllowsIsQueuedWholeWithou
 
     BackendHandler nextStart(server.url(), screens);
     nextStart.setStores(store.stores());
-    EXPECT_LT(longestTurnUntilSettled([&] { nextStart.getNewPuzzles("EN", 0, Clock::now()); }), turnBudget);
+    // The catalogue notes the time of this refresh as the last as it arrives, so that the turns of its intake can be
+    // counted from the one in which it came.
+    store.clock.advance(StoreDriver::hour);
+    nextStart.getNewPuzzles("EN", 0, Clock::now());
+    const QString queuedWhole = QString("0/%1").arg(ids.size());
+    int intakeTurns = 0;
+    ASSERT_TRUE(EventLoop::runUntil(
+        [&] {
+            if (store.puzzles().lastDownloadRecent() == Clock::now())
+                ++intakeTurns;
+            return screens.progress.contains(queuedWhole);
+        },
+        patience));
+    EXPECT_GE(intakeTurns, std::ceil(static_cast<double>(ids.size()) / idsInATurn));
+
+    settle();
     EXPECT_EQ(storedIds(), uncut.storedIds);
     const auto batches = server.requests(endpoint::puzzles);
     ASSERT_FALSE(batches.empty());
     EXPECT_EQ(batches[0].list("puzzlesIds").value(0), QString::number(ids.back()));
-    EXPECT_THAT(screens.progress, testing::Contains(QString("0/%1").arg(ids.size())));
     EXPECT_EQ(store.puzzles().lastUpdate(), 0) << "the unknown ids stay queued";
 }
 
 TEST_F(PuzzleDownloaderTest, ABatchOfManyPuzzlesIsStoredWholeWithoutAPause)
 {
-    constexpr double turnBudget = 100;
     constexpr int askedId = 7;
     constexpr int firstUnaskedId = 1'000'000;
     // The puzzle asked for, and small ones that nobody asked for, a quarter of what the limit lets through: taken in
@@ -881,7 +897,18 @@ TEST_F(PuzzleDownloaderTest, ABatchOfManyPuzzlesIsStoredWholeWithoutAPause)
     server.answerWith(endpoint::catalogue, catalogueOf({askedId}), 1);
     server.answerWith(endpoint::puzzles, batch, 1);
 
-    EXPECT_LT(longestTurnUntilSettled([&] { client.getNewPuzzles("EN", 0, Clock::now()); }), turnBudget);
+    // No turn takes in more of the batch than a batch as large as those asked for.
+    client.getNewPuzzles("EN", 0, Clock::now());
+    const auto stored = [&] { return store.puzzles().getAllLoadedPuzzles().size(); };
+    std::size_t storedBefore = stored();
+    std::size_t mostInATurn = 0;
+    ASSERT_TRUE(EventLoop::runUntil(
+        [&] {
+            mostInATurn = std::max(mostInATurn, stored() - std::exchange(storedBefore, stored()));
+            return EventLoop::isSettled();
+        },
+        patience));
+    EXPECT_LE(mostInATurn, DownloadQueue::largestBatch) << "of " << entries.size();
     EXPECT_EQ(store.column("SELECT count(*) FROM puzzles"), QStringList(QString::number(entries.size())));
     EXPECT_EQ(screens.progress.value(screens.progress.size() - 1), "1/1");
 }
