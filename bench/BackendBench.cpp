@@ -48,6 +48,10 @@ double longestTurnOfTheLargestReplies(BackendDriver& driver)
         // The backend knows none of these, so that its batches bring nothing and the retries soon end.
         {{{endpoint::catalogue, bench::catalogueOfSize(2 * newId, endpoint::replyLimit::catalogue)}},
          [&] { driver.client.getNewPuzzles("EN", 0, Clock::now()); }},
+        // A batch that comes while those ids are still queued, and whose puzzles leave the queue from its newest end.
+        {{{endpoint::catalogue, bench::catalogue(4 * newId, DownloadQueue::largestBatch)},
+          {endpoint::puzzles, bench::batchOfLargePuzzles(4 * newId)}},
+         [&] { driver.client.getNewPuzzles("EN", 0, Clock::now()); }},
         {{{endpoint::catalogue, bench::catalogue(3 * newId, 1)}, {endpoint::puzzles, smallPuzzles}},
          [&] { driver.client.getNewPuzzles("EN", 0, Clock::now()); }},
     };
@@ -58,8 +62,9 @@ double longestTurnOfTheLargestReplies(BackendDriver& driver)
         ask();
         longest = std::max(longest, longestTurnUntilSettled());
     }
-    if (!driver.puzzle(newId + DownloadQueue::largestBatch) || !driver.puzzle(3 * newId + smallPuzzleCount - 1))
-        throw std::runtime_error("The modelled batch or the small puzzles did not reach the store");
+    if (!driver.puzzle(newId + DownloadQueue::largestBatch) ||
+        !driver.puzzle(4 * newId + DownloadQueue::largestBatch - 1) || !driver.puzzle(3 * newId + smallPuzzleCount - 1))
+        throw std::runtime_error("The modelled batches or the small puzzles did not reach the store");
     if (!driver.store.providers().getProvider(endpoint::entryLimit::providers) ||
         std::ssize(driver.client.commentsOf(commented->id())) != endpoint::entryLimit::comments)
         throw std::runtime_error("The lists of valid entries were not taken in up to their limits");
