@@ -74,6 +74,14 @@ public:
         sendWaiting();
     }
 
+    qint64 bytesReceived() const
+    {
+        qint64 received = 0;
+        for (const auto& [reply, transfer] : m_transfers)
+            received += transfer.received;
+        return received;
+    }
+
 private:
     struct Order {
         HttpRequest request;
@@ -208,6 +216,11 @@ Subscription HttpClient::post(const HttpRequest& request, std::function<void(Htt
 void HttpClient::post(const HttpRequest& request)
 {
     m_impl->enqueue(request, {});
+}
+
+qint64 HttpClient::bytesReceived() const
+{
+    return m_impl->bytesReceived();
 }
 
 } // namespace dozu

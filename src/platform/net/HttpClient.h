@@ -44,6 +44,9 @@ public:
     /// For requests whose reply is of no interest; a failure is logged.
     void post(const HttpRequest& request);
 
+    /// The bytes of body that the replies under way have brought so far, as their progress is counted.
+    qint64 bytesReceived() const;
+
 private:
     class Impl;
     std::unique_ptr<Impl> m_impl;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace dozu {
 namespace {
 
@@ -53,11 +55,14 @@ protected:
         socket.disconnectFromHost();
     }
 
-    /// Lets the client's network thread hand over what has come, which takes a moment of real time.
-    static void letArrive()
+    /// Turns the loop at least once, and until the client has counted the body's first `sent` bytes or has ended
+    /// the reply: the client's network thread hands over what has come in real time, however long a loaded machine
+    /// makes that, while the app's clock stands still.
+    bool letArrive(qint64 sent)
     {
-        constexpr std::chrono::milliseconds moment{2};
-        EventLoop::runUntil([] { return false; }, moment);
+        bool hasTurned = false;
+        return EventLoop::runUntil(
+            [&] { return std::exchange(hasTurned, true) && (!replies.empty() || client->bytesReceived() >= sent); });
     }
 
     ManualClock clock{0};
@@ -176,7 +181,7 @@ TEST_F(HttpClientTest, AReplyFailsForLackOfProgressNeverForTakingLong)
             socket.write(QByteArray(bytes, 'x'));
             sent += bytes;
             EventLoop::runUntil([&] { return socket.bytesToWrite() == 0; });
-            letArrive();
+            ASSERT_TRUE(letArrive(sent)) << link;
             clock.advance(step);
         }
         ASSERT_TRUE(EventLoop::runUntil([&] { return !replies.empty(); })) << link;
