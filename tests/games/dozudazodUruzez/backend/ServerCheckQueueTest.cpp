@@ -137,16 +137,21 @@ TEST_F(ServerCheckQueueTest, ACatalogueThatDripsIsOfferedHalfAMinuteAfterItWasAs
     QTcpSocket& socket = *dripping.nextPendingConnection();
     socket.write("HTTP/1.0 200 OK\r\nContent-Length: 1000\r\n\r\n");
 
+    // The client may hang up a little after half a minute of the app's clock, and takes a moment of real time to do
+    // so; meanwhile the clock stands still, however long the moment, so that the machine's load cannot make the
+    // hang-up look late.
     constexpr double drip = 1'000;
-    double elapsed = 0;
-    for (; elapsed <= 60'000 && socket.state() == QAbstractSocket::ConnectedState; elapsed += drip) {
+    constexpr double latestHangUp = 35'000;
+    for (double elapsed = 0; elapsed < latestHangUp && socket.state() == QAbstractSocket::ConnectedState;
+         elapsed += drip) {
         socket.write("p");
         ASSERT_TRUE(EventLoop::runUntil([&] { return socket.bytesToWrite() == 0; }));
-        // A moment of real time for the client's network thread to hand over the byte, or to hang up.
+        // A moment of real time for the client's network thread to hand over the byte.
         EventLoop::runUntil([] { return false; }, std::chrono::milliseconds(2));
         store.clock.advance(drip);
     }
-    EXPECT_LE(elapsed, 35'000) << "the client hung up late";
+    EXPECT_TRUE(EventLoop::runUntil([&] { return socket.state() != QAbstractSocket::ConnectedState; }))
+        << "the client did not hang up";
     EXPECT_TRUE(EventLoop::settle(std::chrono::seconds(10))) << "the catalogue is still under way";
     EXPECT_EQ(screens.calls, dialog);
 }
