@@ -99,22 +99,26 @@ TEST_F(DevBackendTest, RemembersAUsersLastRatingAndTakesLongListsOfIds)
 
 TEST_F(DevBackendTest, DripsAReplyUntilItRecovers)
 {
-    server.drip(endpoint::translate, 1);
+    // A batch of some 27 kB, which would drip for three quarters of an hour.
+    const auto batch = BackendRequest(endpoint::puzzles).add("language", "EN").add("puzzlesIds", "101ü102ü103ü104");
+    const QByteArray trueBody = post(batch).body;
+    ASSERT_GT(trueBody.size() * dev::DevBackend::dripPause, std::chrono::minutes(30));
+    server.drip(endpoint::puzzles, 1);
     HttpClient http;
     std::optional<HttpReply> answer;
-    const auto request = BackendRequest(endpoint::translate).add("cat", 4).addEscaped("term", "Feline Canine");
-    const Subscription waiting = http.post({server.url().resolved(request.path()), request.seal("dev1", "devkey01", 0)},
-                                           [&](HttpReply reply) { answer = std::move(reply); });
-    const auto somePauses = 5 * dev::DevBackend::dripPause;
-    EXPECT_FALSE(EventLoop::runUntil([&] { return answer.has_value(); }, somePauses));
+    const Subscription waiting = http.post(
+        {server.url().resolved(batch.path()), batch.seal("dev1", "devkey01", 0), endpoint::replyLimit::puzzles},
+        [&](HttpReply reply) { answer = std::move(reply); });
+    ASSERT_TRUE(EventLoop::runUntil([&] { return !server.drippingReplies().empty(); }));
+    EXPECT_FALSE(EventLoop::runUntil([&] { return answer.has_value(); }, 5 * dev::DevBackend::dripPause));
     EXPECT_EQ(server.drippingReplies(), std::set{0});
 
-    QElapsedTimer sinceRecovery;
-    sinceRecovery.start();
+    // The rest comes at once: within half a second beside a full run of the tests, and within the minute that the
+    // loop waits, however loaded the machine.
     server.recover();
     ASSERT_TRUE(EventLoop::runUntil([&] { return answer.has_value(); }));
-    EXPECT_LT(sinceRecovery.elapsed(), somePauses.count());
-    EXPECT_EQ(FormReply(answer->body).unescaped("cat"), "4");
+    EXPECT_EQ(answer->body.size(), trueBody.size());
+    EXPECT_EQ(rawValue(answer->body, "puzzle3xml"), rawValue(trueBody, "puzzle3xml"));
     EXPECT_TRUE(EventLoop::runUntil([&] { return server.drippingReplies().empty(); }));
 }
 
@@ -130,7 +134,9 @@ TEST_F(DevBackendTest, ThrottlesAReplyToASteadyRate)
     EXPECT_EQ(throttled.size(), trueBody.size());
     EXPECT_EQ(rawValue(throttled, "puzzle3xml"), rawValue(trueBody, "puzzle3xml"));
     EXPECT_GT(took.elapsed(), 400) << "half a second at that rate";
-    EXPECT_LT(took.elapsed(), 2000);
+    // That half second takes up to 630 ms beside a full run of the tests, and 890 ms on a machine loaded further;
+    // a reply dripped a byte at a time would take three quarters of an hour.
+    EXPECT_LT(took.elapsed(), 3000);
     EXPECT_TRUE(EventLoop::runUntil([&] { return server.drippingReplies().empty(); }));
 }
 
