@@ -78,6 +78,8 @@ TEST(KeyValueStore, ChangesWithoutWaitingForTheDisk)
 {
     constexpr int changes = 100;
     TemporaryDevice device;
+    if (!IoCount::countsStoringIn(device.dataFolder()))
+        GTEST_SKIP() << "The file system of the temporary folder does not count what is stored in it";
     const qint64 storedBefore = IoCount::ofProcess().stored;
     const qint64 storedByTheUiThreadBefore = IoCount::ofThisThread().stored;
     for (int change = 1; change <= changes; ++change) {

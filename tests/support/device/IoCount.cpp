@@ -1,5 +1,7 @@
 #include "support/device/IoCount.h"
 
+#include "platform/device/Files.h"
+
 #include <QFile>
 
 #include <stdexcept>
@@ -40,6 +42,15 @@ IoCount IoCount::ofThisThread()
 IoCount IoCount::ofProcess()
 {
     return ioCountIn("/proc/self/io");
+}
+
+bool IoCount::countsStoringIn(const QString& folder)
+{
+    const qint64 before = ofThisThread().stored;
+    const QString probe = folder + "/stored-bytes-probe";
+    const bool isWritten = writeFileAtomically(probe, QByteArray(4096, 'x'));
+    QFile::remove(probe);
+    return isWritten && ofThisThread().stored > before;
 }
 
 } // namespace dozu

@@ -16,6 +16,8 @@ struct IoCount {
     /// Both throw `std::runtime_error` where the kernel keeps no count.
     static IoCount ofThisThread();
     static IoCount ofProcess();
+    /// Whether the file system of `folder` counts what is stored in it: one in memory alone, such as tmpfs, does not.
+    static bool countsStoringIn(const QString& folder);
 };
 
 } // namespace dozu
