@@ -4,6 +4,8 @@
 #include "platform/time/ThreadTime.h"
 #include "support/device/DeviceDriver.h"
 
+#include <QCoreApplication>
+
 #include <gmock/gmock.h>
 
 namespace dozu {
@@ -19,6 +21,12 @@ void keepBusy(std::chrono::milliseconds time)
     const auto start = threadTime();
     while (threadTime() - start < time) {
     }
+}
+
+/// One turn of the event loop: what was posted before it runs, and what that posts waits for the next turn.
+void turnOnce()
+{
+    QCoreApplication::processEvents();
 }
 
 TEST(TurnSlices, DoesWhatFitsInATurnAtOnceAndTheRestInLaterTurns)
@@ -37,13 +45,17 @@ TEST(TurnSlices, DoesWhatFitsInATurnAtOnceAndTheRestInLaterTurns)
                {.onDone = [&] { done << "done"; }});
     EXPECT_THAT(done, ElementsAre("a0", "a1", "a2", "b", "done"));
 
+    // A piece that fills a slice fills its turn, and what follows the last piece of a step waits for the next turn.
     done.clear();
     slices.run({TurnSlices::each(4, piece("c", sliceTime)), TurnSlices::once([&] { done << "d"; })},
                {.onDone = [&] { done << "done"; }});
-    EXPECT_THAT(done, ElementsAre("c0"));
-    device.settle();
-    EXPECT_THAT(done, ElementsAre("c0", "c1", "c2", "c3", "d", "done"));
-    EXPECT_LT(device.takeLongestTurns().ownTime, 3 * sliceTime.count());
+    for (const char* const turn : {"c0", "c1", "c2", "c3", "d done"}) {
+        EXPECT_EQ(done.join(' ').toStdString(), turn);
+        done.clear();
+        turnOnce();
+    }
+    EXPECT_THAT(done, ElementsAre());
+    EXPECT_FALSE(slices.isRunning());
 }
 
 TEST(TurnSlices, EndsWithoutAWordWhenStoppedAndDropsWhatFollowsAFailure)
