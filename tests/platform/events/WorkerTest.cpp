@@ -84,32 +84,37 @@ TEST(Worker, HoldsUpAnExitOnlyForTheJobsThatItMayNotDrop)
     }
 }
 
-/// The worker frees what a job held, such as a reply of megabytes, while the UI thread gives it more.
+/// The worker frees what a job held, such as a reply of megabytes, while the UI thread gives it more. The freeing of
+/// the first job ends only once the test lets it, after it has handed over the second: a worker that freed under its
+/// lock would keep the UI thread from handing it over until the freeing gave up.
 TEST(Worker, TakesTheNextJobWhileTheLastIsFreed)
 {
     using namespace std::chrono_literals;
-    static constexpr auto patience = 2s;
+    // When the freeing gives up; only a worker that keeps the UI thread waiting lets it come to that.
+    static constexpr auto patience = 10s;
     struct SlowToFree {
         std::atomic<bool>& isFreeing;
         std::binary_semaphore& freed;
+        std::atomic<bool>& hasFreed;
         ~SlowToFree()
         {
             isFreeing = true;
             (void)freed.try_acquire_for(patience);
+            hasFreed = true;
         }
     };
     std::atomic<bool> isFreeing = false;
+    std::atomic<bool> hasFreed = false;
     std::binary_semaphore freed(0);
     Worker worker;
     Subscriptions held;
-    held += worker.run<int>([slow = std::make_shared<SlowToFree>(isFreeing, freed)] { return 1; }, [](int) {});
+    held +=
+        worker.run<int>([slow = std::make_shared<SlowToFree>(isFreeing, freed, hasFreed)] { return 1; }, [](int) {});
     ASSERT_TRUE(EventLoop::runUntil([&] { return isFreeing.load(); }));
 
-    const auto start = std::chrono::steady_clock::now();
     held += worker.run<int>([] { return 2; }, [](int) {});
-    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(hasFreed) << "the UI thread waited for the worker to free a job";
     freed.release();
-    EXPECT_LT(waited, patience / 2) << "the UI thread waited for the worker to free a job";
     ASSERT_TRUE(EventLoop::settle());
 }
 
