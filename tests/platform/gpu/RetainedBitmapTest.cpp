@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <optional>
+#include <semaphore>
+#include <thread>
 
 namespace dozu {
 namespace {
@@ -25,26 +28,46 @@ QImage noise()
     return bitmap;
 }
 
+/// Pixels that a bitmap borrows: once its last copy goes, their release waits until the test lets it end.
+struct Borrowed {
+    /// When the release gives up; only letting go of a bitmap that waits for it lets it come to that.
+    static constexpr std::chrono::seconds patience{10};
+
+    std::binary_semaphore mayEnd{0};
+    std::atomic<bool> hasEnded = false;
+
+    QImage over(const QImage& pixels)
+    {
+        const QImageCleanupFunction release = [](void* borrowed) { static_cast<Borrowed*>(borrowed)->end(); };
+        return {
+            pixels.constBits(), pixels.width(), pixels.height(), pixels.bytesPerLine(), pixels.format(), release, this};
+    }
+
+    void end()
+    {
+        (void)mayEnd.try_acquire_for(patience);
+        hasEnded = true;
+    }
+};
+
+/// The thread that deflates a bitmap holds its last copy to the end, and so the release of its pixels: letting go of
+/// the bitmap returns before that only if it does not wait for the thread.
 TEST(RetainedBitmap, GivesItsBitmapBackAndLetsGoWithoutWaitingForItsDeflating)
 {
-    using Milliseconds = std::chrono::duration<double, std::milli>;
     const QImage original = noise();
     RetainedBitmap kept(original);
     kept.compact();
     EXPECT_EQ(kept.bitmap(), original);
 
-    std::optional<RetainedBitmap> dropped(original);
-    const auto deflating = std::chrono::steady_clock::now();
+    Borrowed borrowed;
+    std::optional<RetainedBitmap> dropped(borrowed.over(original));
     dropped->compact();
     dropped.reset();
-    const Milliseconds letGo = std::chrono::steady_clock::now() - deflating;
-
-    const auto timing = std::chrono::steady_clock::now();
-    RetainedBitmap measured(original);
-    measured.compact();
-    (void)measured.bitmap();
-    const Milliseconds deflated = std::chrono::steady_clock::now() - timing;
-    EXPECT_LT(letGo.count(), deflated.count() / 4) << "letting go waited for the deflating";
+    EXPECT_FALSE(borrowed.hasEnded) << "letting go waited for the deflating";
+    borrowed.mayEnd.release();
+    // The thread reads the pixels of `original` until then.
+    while (!borrowed.hasEnded)
+        std::this_thread::yield();
 }
 
 } // namespace
