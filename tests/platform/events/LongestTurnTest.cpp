@@ -14,8 +14,11 @@ namespace dozu {
 namespace {
 
 constexpr double busyMilliseconds = 300;
-/// The clocks are read one after the other.
-constexpr double readingGap = 1;
+/// Work shows in full in the thread's own time. A sleep shows in full less the thread's own time in its turn and any
+/// moment in which the thread was ready to run but waited for a processor between the readings of the turn's clocks,
+/// which the kernel counts as queued, as if within the turn. With ten copies of this test beside the suite, a sleep
+/// fell short by 0.6 ms at the most; this stands far from that, and far from nought, where a missed sleep would show.
+constexpr double sleepShortfall = busyMilliseconds / 3;
 
 /// Spends this much of the thread's own time, however loaded the machine is.
 void keepBusy()
@@ -90,9 +93,10 @@ TEST(LongestTurn, IsWorkOrWaitingOnTheUiThreadInOneTurnWhateverTheClockDoes)
         freeze();
         device.advance(61'000);
         const TurnTimer::Longest longest = device.takeLongestTurns();
-        EXPECT_GE(longest.stoodStill, busyMilliseconds - readingGap);
+        const double shortfall = isWork ? 0 : sleepShortfall;
+        EXPECT_GE(longest.stoodStill, busyMilliseconds - shortfall);
         EXPECT_GE(longest.wall, longest.stoodStill);
-        EXPECT_GE(isWork ? longest.ownTime : longest.waited, busyMilliseconds - readingGap);
+        EXPECT_GE(isWork ? longest.ownTime : longest.waited, busyMilliseconds - shortfall);
     }
 
     Worker worker;
@@ -104,9 +108,9 @@ TEST(LongestTurn, IsWorkOrWaitingOnTheUiThreadInOneTurnWhateverTheClockDoes)
         [](int) {});
     device.settle();
     const TurnTimer::Longest longest = device.takeLongestTurns();
+    // Not the real time, which other programs stretch as they please.
     EXPECT_LT(longest.ownTime, busyMilliseconds / 3);
     EXPECT_LT(longest.stoodStill, busyMilliseconds / 3);
-    EXPECT_LT(longest.wall, busyMilliseconds);
 }
 
 /// A program that shares the UI thread's processor stretches a turn's real time, but the app stands still no longer;
@@ -147,8 +151,8 @@ TEST(LongestTurn, LeavesOutTheTimeInWhichOthersHadTheProcessor)
         } else {
             EXPECT_EQ(busy.stoodStill, busy.wall);
         }
-        EXPECT_GE(asleep.stoodStill, busyMilliseconds - readingGap);
-        EXPECT_GE(asleep.waited, busyMilliseconds - 2 * readingGap);
+        EXPECT_GE(asleep.stoodStill, busyMilliseconds - sleepShortfall);
+        EXPECT_GE(asleep.waited, busyMilliseconds - sleepShortfall);
     }
 }
 
