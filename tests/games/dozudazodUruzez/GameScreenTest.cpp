@@ -1,5 +1,7 @@
 #include "games/dozudazodUruzez/board/SearchTable.h"
 #include "games/dozudazodUruzez/board/rules/Grid.h"
+#include "games/dozudazodUruzez/clueScreen/ClueElement.h"
+#include "games/dozudazodUruzez/clueScreen/ClueScreen.h"
 #include "games/dozudazodUruzez/listScreen/ListScreen1.h"
 #include "games/dozudazodUruzez/listScreen/dialogs/ImportDialog.h"
 #include "games/dozudazodUruzez/model/APuzzleObject.h"
@@ -19,11 +21,17 @@ using Status = DozudazodUruzez::Status;
 class LargeGridTest : public testing::Test {
 protected:
     static constexpr int largestSide = PuzzleDocument::largestSide;
-    /// The 250 ms that a turn may take in the release build, times the sanitizers' slowdown of this work, about twelve,
-    /// with room for a slow machine. Done in one turn, building the largest grid took 21 s of the sanitized build, and
-    /// freeing it with its saved game 23 s; sliced, the longest turns took 2 s and 0.25 s.
-    static constexpr double turnBudget = 5000;
+    /// The longest turn of opening the largest grid from its import offer, and of leaving it, in the UI thread's
+    /// processor time, which others' load does not queue but slows, the more as it runs the machine short of memory:
+    /// sliced, those turns took up to 330 and 200 ms alone, and 540 and 480 ms with copies of the test beside the
+    /// suite. Built in one turn, the game took 16.7 s, and with its clue rows made in one piece 10.7 s. Freed in one
+    /// go, the game took 1.1 s, which only the row that outlives the leaving shows.
+    static constexpr double turnBudget = 2000;
     static constexpr double dialogTime = 1000;
+    /// The wait screen has darkened by then, and the puzzle's XML is being read on a worker.
+    static constexpr double untilTheBuildStep = 250;
+    /// For the worker to read the largest grid's XML.
+    static constexpr std::chrono::seconds readingPatience{60};
 
     SearchTable& board() { return *app.controller().searchTable(); }
     QChar letterAt(QPoint square) { return board().theGrid().at(square).character(); }
@@ -66,6 +74,23 @@ protected:
         ASSERT_EQ(app.controller().myToolsP()->parent(), nullptr) << "The game was built in one go";
     }
 
+    /// Opens the puzzle and turns the loop, with the clock standing still, until the turn in which its XML comes back
+    /// read has ended, and with it the first slice of the build; then lets the build end. The clue rows that the first
+    /// slice made, and those of the whole game.
+    std::pair<std::size_t, std::size_t> rowsOfTheFirstSlice(const std::shared_ptr<APuzzleObject>& puzzle)
+    {
+        app.controller().startGame(puzzle);
+        app.setWaitsForWork(false);
+        app.advance(untilTheBuildStep);
+        app.setWaitsForWork(true);
+        const auto clueScreen = [this] { return app.controller().clueScreen(); };
+        EXPECT_TRUE(app.waitUntil([&] { return clueScreen() != nullptr; }, readingPatience));
+        const std::size_t first = clueScreen() ? clueScreen()->clueElements().size() : 0;
+        EXPECT_EQ(app.controller().myToolsP()->parent(), nullptr) << "The game was built in one turn";
+        app.waitForGame();
+        return {first, clueScreen() ? clueScreen()->clueElements().size() : 0};
+    }
+
     AppDriver app;
 };
 
@@ -80,13 +105,20 @@ TEST_F(LargeGridTest, TheLargestOpensFromTheImportOfferAndClosesWithoutAStandSti
     type(lastSquare, 'Z');
     EXPECT_EQ(letterAt(lastSquare), 'Z');
 
+    // The rows go after the boards, a little after each frame.
+    const std::weak_ptr<const ClueElement> lastRow = app.controller().clueScreen()->clueElements().back();
     app.choose("back");
+    EXPECT_FALSE(lastRow.expired()) << "The left game was freed in one go";
     app.advance(dialogTime);
     EXPECT_LT(app.takeLongestTurns().ownTime, turnBudget);
     EXPECT_EQ(DozudazodUruzez::status(), Status::MainScreen);
     EXPECT_NE(app.find<ListScreen1>(), nullptr);
 
-    app.play(puzzle);
+    // Opened again from its saved game, the slices of the build make its clue rows a part at a time.
+    const auto [firstSlice, allRows] = rowsOfTheFirstSlice(puzzle);
+    EXPECT_LT(firstSlice, allRows / 4) << "The first slice of the build made " << firstSlice << " of " << allRows
+                                       << " clue rows";
+    ASSERT_EQ(DozudazodUruzez::status(), Status::InGame);
     EXPECT_EQ(letterAt(lastSquare), 'Z');
     board().solveAll();
     EXPECT_TRUE(board().theGrid().isComplete());
@@ -120,8 +152,6 @@ TEST_F(LargeGridTest, WhatComesWhileTheGameIsBuiltLosesNothing)
         {"losing the GPU context", [&] { app.loseContext(); }, puzzle},
         {"opening another puzzle", [&] { app.controller().startGame(small); }, small},
     };
-    // The puzzle's XML is read on a worker, once the wait screen has darkened, before the build begins.
-    constexpr double untilTheBuildStep = 250;
     const struct {
         const char* name;
         bool isBuilding;
