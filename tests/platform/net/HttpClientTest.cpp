@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <utility>
 
 namespace dozu {
@@ -27,11 +28,11 @@ protected:
     }
 
     /// The connection that brings the next request. Qt may open one more than it uses, or keep one open from an
-    /// earlier request, so the test listens on all of them.
+    /// earlier request, so the test listens on all of them. Throws when no request comes.
     QTcpSocket& accept()
     {
         QTcpSocket* requester = nullptr;
-        EventLoop::runUntil([&] {
+        const bool hasCome = EventLoop::runUntil([&] {
             while (server.hasPendingConnections())
                 connections.emplace_back(server.nextPendingConnection(), QByteArray());
             for (auto& [socket, bytes] : connections) {
@@ -40,6 +41,8 @@ protected:
             }
             return requester != nullptr;
         });
+        if (!hasCome)
+            throw std::runtime_error("No request came");
         std::erase_if(connections, [&](const auto& connection) {
             if (connection.first == requester)
                 received = connection.second;

@@ -29,7 +29,7 @@ TEST(DownloadQueue, ABatchLeavesALongQueueWithoutAWalkThroughIt)
     // As many ids as a catalogue at its limit holds.
     constexpr int longQueue = 190'000;
     // A walk through the queue for each id of the batch took 230 ms of the thread under the sanitizers; taking them
-    // off its newest end takes 0.1 ms, and at most 0.2 ms beside a full run of the tests.
+    // off its newest end takes 0.1 ms, and no more than 0.22 ms beside a full run of the tests.
     constexpr double budget = 10;
     DownloadQueue queue;
     queue.reserve(longQueue);
