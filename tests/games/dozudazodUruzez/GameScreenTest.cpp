@@ -31,7 +31,7 @@ protected:
     /// The wait screen has darkened by then, and the puzzle's XML is being read on a worker.
     static constexpr double untilTheBuildStep = 250;
     /// For the worker to read the largest grid's XML.
-    static constexpr std::chrono::seconds readingPatience{60};
+    static constexpr std::chrono::seconds readingPatience{180};
 
     SearchTable& board() { return *app.controller().searchTable(); }
     QChar letterAt(QPoint square) { return board().theGrid().at(square).character(); }

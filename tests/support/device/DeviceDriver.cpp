@@ -64,7 +64,9 @@ bool DeviceDriver::advanceUntil(const std::function<bool()>& done, double limitM
 
 void DeviceDriver::settle()
 {
-    constexpr std::chrono::seconds patience{60};
+    // Only a loop that hangs takes this long: the largest grid's work under the sanitizers, on a machine loaded by ten
+    // copies of its test beside the suite and short of memory, has taken over a minute.
+    constexpr std::chrono::seconds patience{180};
     if (!m_waitsForWork)
         m_turns.runUntil(EventLoop::isSettled, moment);
     else if (!m_turns.runUntil(EventLoop::isSettled, patience))
