@@ -7,6 +7,8 @@
 namespace dozu {
 namespace {
 
+constexpr const char* softwareGpuThreads = "LP_NUM_THREADS";
+
 /// `scripts/soak` sets these to run longer and with other seeds.
 int setting(const char* name, int standard)
 {
@@ -23,6 +25,11 @@ void letLoose(Screen screen)
     // A finding, a crash or a time-out leaves a log; this line names the seed that brings it back.
     std::cerr << "The random user acts with seed " << seed << '\n';
     SCOPED_TRACE(testing::Message() << "seed " << seed);
+    // The software GPU draws on the UI thread rather than on threads of its own, which a loaded machine keeps waiting
+    // as no device's GPU would, and which the UI thread then waits for. Read as the app makes its first context, and
+    // so for each test of the suite, which runs in a process of its own.
+    if (!qEnvironmentVariableIsSet(softwareGpuThreads))
+        qputenv(softwareGpuThreads, "0");
     AppDriver app(
         {.screen = screen, .languageCode = std::array{"de", "en", "es", "it"}.at(seed % 4), .backendPuzzles = 40});
     RandomUser user(app, seed);

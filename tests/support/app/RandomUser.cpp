@@ -48,18 +48,22 @@ constexpr std::array typings{"the", ", ", "a@me.example", "ü&=%'\"", "\n", "1 G
 /// sleep, a lock or a blocking read, stands the app still as much as one that works. The sanitizers make laying out a
 /// list many times slower: taking in the thousand constructors that the app keeps at most and laying them out on their
 /// list takes about 30 ms in the release build, up to 760 ms under the sanitizers with the optimisation of the long
-/// runs, and up to 1,040 ms in the unoptimised build of the suite while the rest of the suite runs beside it.
+/// runs, and in the unoptimised build of the suite up to 690 ms alone, 1,040 ms with the rest of the suite beside it
+/// and 1,330 ms with ten random users beside the suite: others' load does not queue that work, but slows it, as they
+/// share the processors' cores and caches. The budget of that build is three times the last.
 #if __has_feature(address_sanitizer) && !defined(__OPTIMIZE__)
-constexpr double longestTurnMilliseconds = 2000;
+constexpr double longestTurnMilliseconds = 4000;
 #elif __has_feature(address_sanitizer)
 constexpr double longestTurnMilliseconds = 1000;
 #else
 constexpr double longestTurnMilliseconds = 250;
 #endif
-/// Of a turn, the time in which the UI thread waited, as long as the whole turn may take in the release build: the
-/// sanitizers slow the app's work, but not its waiting. The graphics driver's own threads make it wait some
-/// 30 ms at the most, also while a start builds the pictures of its screens or a frame is drawn.
-constexpr double longestWaitMilliseconds = 250;
+/// Of a turn, the time in which the UI thread waited: the sanitizers slow the app's work, but not its waiting, and the
+/// software GPU draws on the UI thread, as its own work. But where the app waits for another program, as a frame that
+/// it draws waits for the display server, others' load stretches the wait: with random users beside the suite a turn
+/// waited up to 115 ms. Three times that, the budget catches a sleep of 400 ms put into the app, though not one of
+/// 300 ms.
+constexpr double longestWaitMilliseconds = 350;
 /// Just within the limit on lists, as a flood of valid entries would come.
 constexpr qsizetype floodBytes = endpoint::replyLimit::lists - 4096;
 
@@ -632,10 +636,9 @@ std::vector<RandomUser::Forgotten> RandomUser::forgetSomePuzzles()
 
 /// Each start asks for the puzzles from the watermark on. What the app knew of earlier downloads is gone, as the
 /// watermark moved back by hand requires. The requests remembered are this start's. Starting is no turn of the user's:
-/// it builds the pictures of the screens with the graphics driver, whose threads a loaded machine keeps waiting as it
-/// does no device's GPU. But its turns also take in the replies to its requests, ask again for those in doubt and
-/// decode them, so the time that they waited, which the graphics driver keeps short, is judged with the rest of the
-/// habit, as is all that the habit did before the start.
+/// it builds the pictures of the screens with the graphics driver, as no device's UI thread does. But its turns also
+/// take in the replies to its requests, ask again for those in doubt and decode them, so the time that they waited is
+/// judged with the rest of the habit, as is all that the habit did before the start.
 void RandomUser::startAgain()
 {
     m_ofStarts.include(m_app.takeLongestTurns());
