@@ -77,9 +77,10 @@ TEST(KeyValueStore, KeepsAnyNameApartAndSurvivesDamage)
 TEST(KeyValueStore, ChangesWithoutWaitingForTheDisk)
 {
     constexpr int changes = 100;
-    TemporaryDevice device;
-    if (!IoCount::countsStoringIn(device.dataFolder()))
-        GTEST_SKIP() << "The file system of the temporary folder does not count what is stored in it";
+    // A file system in memory alone, as the temporary folder may be, counts nothing stored; the build folder's does.
+    const bool isTemporaryCounted = IoCount::countsStoringIn(QDir::tempPath());
+    TemporaryDevice device("en", isTemporaryCounted ? QString() : QDir::currentPath());
+    ASSERT_TRUE(IoCount::countsStoringIn(device.dataFolder())) << "No folder at hand counts what is stored in it";
     const qint64 storedBefore = IoCount::ofProcess().stored;
     const qint64 storedByTheUiThreadBefore = IoCount::ofThisThread().stored;
     for (int change = 1; change <= changes; ++change) {

@@ -5,6 +5,7 @@
 #include "support/device/HeldClipboard.h"
 #include "support/device/ScriptedSocial.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace dozu {
@@ -13,8 +14,10 @@ namespace dozu {
 class TemporaryDevice {
 public:
     /// Without a language code the app does not count as running on a device.
-    explicit TemporaryDevice(std::optional<QString> languageCode = "en")
-        : m_languageCode(std::move(languageCode))
+    /// The data folder lies in `parentFolder`, or in the system's temporary folder without one.
+    explicit TemporaryDevice(std::optional<QString> languageCode = "en", const QString& parentFolder = {})
+        : m_folder(parentFolder.isEmpty() ? QDir::tempPath() + "/XXXXXX" : parentFolder + "/XXXXXX")
+        , m_languageCode(std::move(languageCode))
     {
         switchOn();
     }
