@@ -30,10 +30,11 @@ public:
     void setTries(double id, int tries);
     void forget(double id);
 
-    /// Once every change of the record made so far is on the disk; not while the disk refuses one of them.
-    Subscription afterRecording(std::function<void()> onRecorded) const
+    /// Once every change of the record made so far is on the disk; not while the disk refuses one of them. Meanwhile
+    /// `onRefused` hears of each try that the disk refused.
+    Subscription afterRecording(std::function<void()> onRecorded, std::function<void()> onRefused = {}) const
     {
-        return m_store.afterWritingItsChanges(std::move(onRecorded));
+        return m_store.afterWritingItsChanges(std::move(onRecorded), std::move(onRefused));
     }
     /// Once every change of the record made so far is on the disk or was refused by it, and tells which.
     Subscription afterTryingToRecord(std::function<void(bool isRecorded)> onTried) const

@@ -79,9 +79,9 @@ public:
     /// Until the changes that the disk refused are written after all, or only until they were tried; those of the store
     /// at `path` alone, where one is given.
     Subscription afterAll(Until until, std::function<void(bool isWritten)> onTried,
-                          std::optional<QString> path = std::nullopt)
+                          std::optional<QString> path = std::nullopt, std::function<void()> onRefused = {})
     {
-        Waiter& waiter = m_waiters.emplace_back(Waiter{m_changes, until, std::move(path), {}});
+        Waiter& waiter = m_waiters.emplace_back(Waiter{m_changes, until, std::move(path), {}, std::move(onRefused)});
         Subscription subscription = waiter.tried.await(std::move(onTried));
         // Never inside the call, also when nothing is on its way.
         if (!m_answering.isActive())
@@ -124,6 +124,8 @@ private:
         /// The store whose changes it waits for; every store's without one.
         std::optional<QString> path;
         Completion<bool> tried;
+        /// Hears of each refused try of a change that it waits for, while it waits.
+        std::function<void()> onRefused;
     };
 
     static bool isRefused(const Unwritten& entry) { return entry.writing.empty(); }
@@ -167,7 +169,28 @@ private:
         }
         if (failure && isRefused(unwritten))
             m_retry.start(retryMilliseconds, [this] { writeRefusedChangesBesides({}); });
+        if (failure)
+            tellOfRefusal(path, unwritten);
         answerWaiters();
+    }
+
+    static bool waitsFor(const Waiter& waiter, const QString& path, const Unwritten& entry)
+    {
+        return entry.firstChange <= waiter.changes && (!waiter.path || path == *waiter.path);
+    }
+
+    /// A waiter may stop waiting for another one's sake, so each is asked again right before it is told.
+    void tellOfRefusal(const QString& path, const Unwritten& entry)
+    {
+        std::vector<std::pair<Completion<bool>, std::function<void()>>> told;
+        for (const Waiter& waiter : m_waiters) {
+            if (waiter.onRefused && waitsFor(waiter, path, entry))
+                told.emplace_back(waiter.tried, waiter.onRefused);
+        }
+        for (const auto& [tried, onRefused] : told) {
+            if (tried.isAwaited())
+                onRefused();
+        }
     }
 
     /// The answer for a waiter, or none while a change that it waits for is still to be written.
@@ -175,7 +198,7 @@ private:
     {
         bool isAnyRefused = false;
         for (const auto& [path, entry] : m_unwritten) {
-            if (entry.firstChange > waiter.changes || (waiter.path && path != *waiter.path))
+            if (!waitsFor(waiter, path, entry))
                 continue;
             if (!isRefused(entry) || waiter.until == Until::Written)
                 return std::nullopt;
@@ -264,10 +287,12 @@ Subscription KeyValueStore::afterTryingToWrite(std::function<void(bool isWritten
     return writes->afterAll(Writes::Until::Tried, std::move(onTried));
 }
 
-Subscription KeyValueStore::afterWritingItsChanges(std::function<void()> onWritten) const
+Subscription KeyValueStore::afterWritingItsChanges(std::function<void()> onWritten,
+                                                   std::function<void()> onRefused) const
 {
     return writes->afterAll(
-        Writes::Until::Written, [onWritten = std::move(onWritten)](bool) { onWritten(); }, pathOf(m_name));
+        Writes::Until::Written, [onWritten = std::move(onWritten)](bool) { onWritten(); }, pathOf(m_name),
+        std::move(onRefused));
 }
 
 Subscription KeyValueStore::afterTryingToWriteItsChanges(std::function<void(bool isWritten)> onTried) const

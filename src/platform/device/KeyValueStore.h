@@ -29,8 +29,9 @@ public:
     /// Calls back on the UI thread once every change made so far is on the disk or was refused by it, and tells which.
     static Subscription afterTryingToWrite(std::function<void(bool isWritten)> onTried);
     /// As `afterWriting` and `afterTryingToWrite`, for the changes of this store alone: a change of another store that
-    /// the disk refuses neither holds the answer back nor makes it a refusal.
-    Subscription afterWritingItsChanges(std::function<void()> onWritten) const;
+    /// the disk refuses neither holds the answer back nor makes it a refusal. Until they are written, `onRefused` hears
+    /// of each try of them that the disk refused, so that whoever waits can tell that the writing still goes on.
+    Subscription afterWritingItsChanges(std::function<void()> onWritten, std::function<void()> onRefused = {}) const;
     Subscription afterTryingToWriteItsChanges(std::function<void(bool isWritten)> onTried) const;
     /// Writes every change still on its way before it returns, for an ending that skips the shutdown.
     static void finishWriting();

@@ -152,7 +152,7 @@ void run(char** argv, const HostedApp& app, const LaunchOptions& options, const 
 
     const QString dataFolder = options.dataFolder.value_or(defaultDataFolder(app));
     SingleInstance instance(dataFolder);
-    if (!instance.claimOrHandOver(options.fileAddresses))
+    if (!instance.claimOrHandOver(options.fileAddresses, &termination))
         return;
     const Device device(
         {dataFolder, systemLanguage(), std::make_unique<DesktopSocial>(), std::make_unique<DesktopClipboard>()});

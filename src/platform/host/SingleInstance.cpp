@@ -2,6 +2,7 @@
 
 #include "platform/device/HandedFiles.h"
 #include "platform/events/EventLoop.h"
+#include "platform/host/TerminationSignals.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -14,15 +15,21 @@
 
 #include <sys/file.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+#include <string>
 
 namespace dozu {
 namespace {
 
-constexpr int patienceMilliseconds = 15'000;
-constexpr int retryMilliseconds = 50;
+/// How long a claim waits at a time: a signal ends it within this.
+constexpr int stepMilliseconds = 50;
 constexpr int longestSocketPath = 100;
+
+/// What the running one says to a later launch: that it works on the record of the files, and that they are taken.
+constexpr char recording[] = "recording\n";
+constexpr char taken[] = "\n";
 
 /// The socket lies with the data, unless that path is too long for a socket.
 QString socketNameFor(const QDir& folder)
@@ -35,8 +42,47 @@ QString socketNameFor(const QDir& folder)
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString& dataFolder)
+/// A claim's patience with the running one. It runs from the start of the claim, and again from each word heard and
+/// from each ending of a running one that had spoken. No wait of the claim lasts longer than a step, so that a signal
+/// ends it within one.
+class SingleInstance::Patience {
+public:
+    Patience(std::chrono::milliseconds span, const TerminationSignals* signals, bool hasFiles)
+        : m_span(span)
+        , m_deadline(span)
+        , m_signals(signals)
+        , m_hasFiles(hasFiles)
+    {
+    }
+
+    void beginAgain() { m_deadline.setRemainingTime(m_span); }
+
+    /// Throws once a signal has come, or once the running one has said nothing for the whole span.
+    void check() const
+    {
+        const std::string mayBeLost = m_hasFiles ? " The files named at this launch may not be kept." : "";
+        if (m_signals && m_signals->hasArrived())
+            throw std::runtime_error("Stopped by a signal." + mayBeLost);
+        if (m_deadline.hasExpired())
+            throw std::runtime_error("The app already runs on this data folder and does not answer." + mayBeLost);
+    }
+
+    /// How long the next wait may last.
+    int step() const { return static_cast<int>(std::min<qint64>(stepMilliseconds, m_deadline.remainingTime())); }
+
+    /// Before the next try.
+    void rest() const { QThread::msleep(step()); }
+
+private:
+    std::chrono::milliseconds m_span;
+    QDeadlineTimer m_deadline;
+    const TerminationSignals* m_signals;
+    bool m_hasFiles;
+};
+
+SingleInstance::SingleInstance(const QString& dataFolder, std::chrono::milliseconds patience)
     : m_launchId(QUuid::createUuid().toString(QUuid::WithoutBraces))
+    , m_patience(patience)
     , m_lock(QDir(dataFolder).filePath("instance.lock"))
 {
     if (!QDir().mkpath(dataFolder) || !m_lock.open(QIODevice::ReadWrite))
@@ -44,19 +90,28 @@ SingleInstance::SingleInstance(const QString& dataFolder)
     m_socketName = socketNameFor(dataFolder);
 }
 
-bool SingleInstance::claimOrHandOver(const QStringList& fileAddresses)
+bool SingleInstance::claimOrHandOver(const QStringList& fileAddresses, const TerminationSignals* signals)
 {
     // The other process may be just starting or just ending.
-    for (const QDeadlineTimer patience(patienceMilliseconds); !patience.hasExpired();) {
+    Patience patience(m_patience, signals, !fileAddresses.isEmpty());
+    for (;;) {
+        patience.check();
         if (tryLock()) {
             startAnswering();
             return true;
         }
-        if (tryHandOver(fileAddresses))
+        switch (tryHandOver(fileAddresses, patience)) {
+        case HandOver::Taken:
             return false;
-        QThread::msleep(retryMilliseconds);
+        case HandOver::Ended:
+            // However long this waited for it, the files go to the next one, or this one takes over.
+            patience.beginAgain();
+            break;
+        case HandOver::Unreached:
+            patience.rest();
+            break;
+        }
     }
-    throw std::runtime_error("The app already runs on this data folder and does not answer.");
 }
 
 bool SingleInstance::tryLock()
@@ -65,18 +120,33 @@ bool SingleInstance::tryLock()
     return flock(m_lock.handle(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
-bool SingleInstance::tryHandOver(const QStringList& fileAddresses) const
+SingleInstance::HandOver SingleInstance::tryHandOver(const QStringList& fileAddresses, Patience& patience) const
 {
     QLocalSocket running;
     running.connectToServer(m_socketName);
-    if (!running.waitForConnected(patienceMilliseconds))
-        return false;
-    // The id cannot be taken for an address, which always names its scheme.
+    while (running.state() == QLocalSocket::ConnectingState) {
+        patience.check();
+        running.waitForConnected(patience.step());
+    }
+    if (running.state() != QLocalSocket::ConnectedState)
+        return HandOver::Unreached;
+    // The id cannot be taken for an address, which always names its scheme. Qt writes it while it waits for words.
     running.write((QStringList{m_launchId} + fileAddresses).join(' ').toUtf8() + '\n');
-    // Answered once the running one has the files on its disk, which may refuse them for a while; should it end
-    // meanwhile, the connection ends, and this launch tries again.
-    constexpr int untilAnswered = -1;
-    return running.waitForReadyRead(untilAnswered);
+    // The running one says at once that it has the files, and again each time its disk refuses their record; it
+    // answers once the record is on the disk. Should it end meanwhile, the connection ends.
+    bool hasSpoken = false;
+    for (;;) {
+        while (running.canReadLine()) {
+            if (running.readLine() == taken)
+                return HandOver::Taken;
+            hasSpoken = true;
+            patience.beginAgain();
+        }
+        if (running.state() != QLocalSocket::ConnectedState)
+            return hasSpoken ? HandOver::Ended : HandOver::Unreached;
+        patience.check();
+        running.waitForReadyRead(patience.step());
+    }
 }
 
 void SingleInstance::startAnswering()
@@ -106,17 +176,21 @@ void SingleInstance::answer(QLocalSocket& launch)
     const bool isNamed = !fileAddresses.isEmpty() && !fileAddresses.front().contains(':');
     const QString launchId = isNamed ? fileAddresses.takeFirst() : QString();
     launchedAgain.raise(fileAddresses, launchId);
-    const auto respond = [launch = QPointer(&launch)] {
+    const auto say = [launch = QPointer(&launch)](const char* word) {
         if (!launch)
             return;
-        launch->write("\n");
+        launch->write(word);
         launch->flush();
     };
-    // The answer tells that the files are taken, so the launch may end: only once their record is on the disk. While
-    // the disk refuses it, the launch waits; should this process end first, the launch hands them over again to the
-    // next one or takes over itself, and finds whatever the ending wrote of the record. A launch without files waits
-    // for no record.
-    m_answers += fileAddresses.isEmpty() ? EventLoop::post(respond) : HandedFiles().afterRecording(respond);
+    // The answer tells that the files are taken, so the launch may end: only once their record is on the disk. Until
+    // then the launch is told, at once and at each try that the disk refuses, that this one still works on it, and
+    // waits as long as it hears so; should this process end first, the launch hands the files over again to the next
+    // one or takes over itself, and finds whatever the ending wrote of the record. A launch without files waits for no
+    // record.
+    say(recording);
+    const auto respond = [say] { say(taken); };
+    m_answers += fileAddresses.isEmpty() ? EventLoop::post(respond)
+                                         : HandedFiles().afterRecording(respond, [say] { say(recording); });
 }
 
 } // namespace dozu

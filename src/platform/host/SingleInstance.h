@@ -7,18 +7,27 @@
 #include <QLocalServer>
 #include <QStringList>
 
+#include <chrono>
+
 namespace dozu {
+
+class TerminationSignals;
 
 /// Lets one process at a time run on a data folder; a later launch hands its files over to that one.
 class SingleInstance {
 public:
+    /// How long a later launch waits for the running one to say a word, to take the files or to end.
+    static constexpr std::chrono::milliseconds defaultPatience{15'000};
+
     /// Throws `std::runtime_error` when the folder cannot be made or written.
-    explicit SingleInstance(const QString& dataFolder);
+    explicit SingleInstance(const QString& dataFolder, std::chrono::milliseconds patience = defaultPatience);
 
     /// True when the folder is now this process's; false when the running one has taken the files, which it answers
-    /// once their record is on its disk, however long the disk refuses it. Throws `std::runtime_error` when that one
-    /// neither takes the files nor ends in time.
-    bool claimOrHandOver(const QStringList& fileAddresses);
+    /// once their record is on its disk. It says at once that it has them, and again at each try of the disk, so this
+    /// waits as long as it speaks, however long the disk refuses; should it end meanwhile, this hands the files to the
+    /// next one or takes over. Throws `std::runtime_error` once the running one has said nothing for the patience, and
+    /// as soon as `signals` has caught one, wherever the claim is.
+    bool claimOrHandOver(const QStringList& fileAddresses, const TerminationSignals* signals = nullptr);
 
     /// From here on a later launch waits for this process to end.
     void stopAnswering() { m_server.close(); }
@@ -32,12 +41,16 @@ public:
     Signal<const QStringList&, const QString&> launchedAgain;
 
 private:
+    class Patience;
+    enum class HandOver { Taken, Ended, Unreached };
+
     bool tryLock();
-    bool tryHandOver(const QStringList& fileAddresses) const;
+    HandOver tryHandOver(const QStringList& fileAddresses, Patience& patience) const;
     void startAnswering();
     void answer(QLocalSocket& launch);
 
     QString m_launchId;
+    std::chrono::milliseconds m_patience;
     QFile m_lock;
     QString m_socketName;
     QLocalServer m_server;

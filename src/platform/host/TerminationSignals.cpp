@@ -10,6 +10,9 @@ namespace dozu {
 namespace {
 
 std::atomic<int> wakeUp = -1;
+/// Unlike the wake-up, which the event loop takes, this stays set.
+std::atomic<bool> hasCome = false;
+static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler may only touch a lock-free atomic");
 
 void setHandler(void (*handler)(int))
 {
@@ -21,6 +24,7 @@ void setHandler(void (*handler)(int))
 
 TerminationSignals::TerminationSignals(std::function<void()> onSignal)
 {
+    hasCome = false;
     wakeUp = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     QObject::connect(&m_notifier, &QSocketNotifier::activated, [onSignal = std::move(onSignal)] {
         eventfd_t count = 0;
@@ -29,7 +33,10 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal)
     });
     m_notifier.setSocket(wakeUp.load());
     m_notifier.setEnabled(true);
-    setHandler([](int) { eventfd_write(wakeUp, 1); });
+    setHandler([](int) {
+        hasCome = true;
+        eventfd_write(wakeUp, 1);
+    });
 }
 
 TerminationSignals::~TerminationSignals()
@@ -38,6 +45,11 @@ TerminationSignals::~TerminationSignals()
     setHandler(SIG_IGN);
     m_notifier.setEnabled(false);
     close(wakeUp.exchange(-1));
+}
+
+bool TerminationSignals::hasArrived() const
+{
+    return hasCome;
 }
 
 } // namespace dozu

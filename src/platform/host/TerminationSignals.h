@@ -14,6 +14,9 @@ public:
     TerminationSignals& operator=(const TerminationSignals&) = delete;
     ~TerminationSignals();
 
+    /// Whether one of them has come since it was made, for a wait outside the event loop, which ends then.
+    bool hasArrived() const;
+
 private:
     QSocketNotifier m_notifier{QSocketNotifier::Read};
 };

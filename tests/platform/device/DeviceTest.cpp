@@ -168,7 +168,7 @@ TEST(KeyValueStore, KeepsAChangeThatTheDiskRefusedUntilItIsWritten)
 }
 
 /// A store's waiter speaks of that store's changes alone: another store that the disk refuses neither holds its answer
-/// back nor makes it a refusal.
+/// back nor makes it a refusal. Until they are written, it hears of each try of them that the disk refused.
 TEST(KeyValueStore, AStoresWaiterAnswersForItsOwnChanges)
 {
     TemporaryDevice device;
@@ -182,7 +182,8 @@ TEST(KeyValueStore, AStoresWaiterAnswersForItsOwnChanges)
     QStringList answers;
     Subscriptions subscriptions;
     const auto awaitBoth = [&](const KeyValueStore& store, const QString& name) {
-        subscriptions += store.afterWritingItsChanges([&answers, name] { answers << name + " written"; });
+        subscriptions += store.afterWritingItsChanges([&answers, name] { answers << name + " written"; },
+                                                      [&answers, name] { answers << name + " refused a try"; });
         subscriptions += store.afterTryingToWriteItsChanges([&answers, name](bool isWritten) {
             answers << name + (isWritten ? " tried: written" : " tried: refused");
         });
@@ -194,11 +195,18 @@ TEST(KeyValueStore, AStoresWaiterAnswersForItsOwnChanges)
     awaitBoth(taken, "taken");
     ASSERT_TRUE(EventLoop::settle());
     answers.sort();
-    EXPECT_EQ(answers, QStringList({"refused tried: refused", "taken tried: written", "taken written"}));
+    EXPECT_EQ(answers, QStringList({"refused refused a try", "refused tried: refused", "taken tried: written",
+                                    "taken written"}));
+
+    answers.clear();
+    KeyValueStore("taken").setValue("state", 2);
+    ASSERT_TRUE(EventLoop::settle());
+    EXPECT_EQ(answers, QStringList{"refused refused a try"}) << "The next change of another tried it again";
 
     answers.clear();
     ASSERT_TRUE(QDir(refusedFile).removeRecursively());
-    KeyValueStore("taken").setValue("state", 2);
+    KeyValueStore("taken").setValue("state", 3);
+    KeyValueStore("taken").setValue("state", 4);
     ASSERT_TRUE(EventLoop::settle());
     EXPECT_EQ(answers, QStringList{"refused written"}) << "A store's change written with the next change of another";
 }

@@ -5,19 +5,25 @@
 #include "platform/host/LaunchOptions.h"
 #include "platform/host/LaunchedFiles.h"
 #include "platform/host/SingleInstance.h"
+#include "platform/host/TerminationSignals.h"
 #include "support/device/CapturedLog.h"
 #include "support/device/DeviceDriver.h"
 #include "support/device/RefusingStores.h"
 #include "support/device/TemporaryDevice.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMimeData>
 #include <QThread>
 #include <QtEvents>
 
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <future>
 
 namespace dozu {
@@ -94,17 +100,33 @@ public:
     {
         return stream << std::array{"handed over", "took over", "failed"}.at(static_cast<std::size_t>(outcome));
     }
+    /// Whether SIGTERM, SIGINT and SIGHUP end its claim, as they do in the program.
+    enum class Signals { Uncaught, Caught };
 
-    LaterLaunch(const QString& dataFolder, const QStringList& fileAddresses)
-        : m_launch(QThread::create([this, dataFolder, fileAddresses, released = m_released.get_future()] {
-            m_instance.emplace(dataFolder);
+    LaterLaunch(const QString& dataFolder, const QStringList& fileAddresses,
+                std::chrono::milliseconds patience = SingleInstance::defaultPatience,
+                Signals signals = Signals::Uncaught)
+        : m_launch(QThread::create([=, this, released = m_released.get_future()] {
+            std::optional<TerminationSignals> termination;
+            if (signals == Signals::Caught)
+                termination.emplace([] {});
+            m_catchesSignals.set_value();
+            m_instance.emplace(dataFolder, patience);
             Outcome outcome = Outcome::Failed;
             try {
-                outcome = m_instance->claimOrHandOver(fileAddresses) ? Outcome::TookOver : Outcome::HandedOver;
-            } catch (const std::runtime_error&) {
+                outcome = m_instance->claimOrHandOver(fileAddresses, termination ? &*termination : nullptr)
+                              ? Outcome::TookOver
+                              : Outcome::HandedOver;
+            } catch (const std::runtime_error& error) {
+                m_failure = error.what();
             }
             // The test plays the app that it is now, on its own thread, and needs no answers from it.
             m_instance->stopAnswering();
+            if (termination) {
+                termination.reset();
+                for (const int number : {SIGTERM, SIGINT, SIGHUP})
+                    std::signal(number, SIG_DFL);
+            }
             m_outcome.set_value(outcome);
             released.wait();
             m_instance.reset();
@@ -112,6 +134,7 @@ public:
         , m_ended(m_outcome.get_future())
     {
         m_launch->start();
+        m_catchesSignals.get_future().wait();
     }
     ~LaterLaunch()
     {
@@ -121,13 +144,26 @@ public:
     LaterLaunch(const LaterLaunch&) = delete;
     LaterLaunch& operator=(const LaterLaunch&) = delete;
 
-    bool hasEnded() const { return m_ended.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    bool hasEnded() const { return waitUntilEnded(std::chrono::milliseconds(0)); }
+    /// Without turning the event loop, as the running app does when it is stopped.
+    bool waitUntilEnded(std::chrono::milliseconds limit) const
+    {
+        return m_ended.wait_for(limit) == std::future_status::ready;
+    }
     Outcome outcome() const { return m_ended.get(); }
+    /// What it said once it failed.
+    const std::string& failure() const
+    {
+        m_ended.wait();
+        return m_failure;
+    }
     /// Once it has taken over.
     const SingleInstance& instance() const { return *m_instance; }
 
 private:
     std::optional<SingleInstance> m_instance;
+    std::string m_failure;
+    std::promise<void> m_catchesSignals;
     std::promise<Outcome> m_outcome;
     std::promise<void> m_released;
     std::unique_ptr<QThread> m_launch;
@@ -135,84 +171,154 @@ private:
 };
 
 /// The running app may end before it records the files of a later launch, after it has recorded them but before its
-/// answer, or after its answer, and its disk may take their record or refuse it. The launch is answered only once the
-/// record is on the disk; otherwise it takes over once the running one is gone, and takes its files as a first launch
-/// does. Either way, at the next start each file is recorded once.
+/// answer, after its answer, or once its disk has refused their record for longer than the launch's patience, and its
+/// disk may take their record or refuse it. It may also say nothing at all, as a stopped process does. The launch is
+/// answered only once the record is on the disk, and waits as long as the running one tells it that it works on the
+/// record; it takes over once the running one is gone, however long it waited, and takes its files as a first launch
+/// does. It fails once the running one has said nothing for its patience, and at once at a signal. At the next start
+/// each file is recorded once, or no more than once where the launch said that it failed.
 TEST(SingleInstanceTest, AHandedFileIsRecordedOnceWhereverTheRunningAppEndsAndWhateverItsDiskRefuses)
 {
-    enum class Ending { BeforeTheRecord, BeforeTheAnswer, AfterTheAnswer };
+    enum class Running {
+        EndsBeforeTheRecord,
+        EndsBeforeTheAnswer,
+        AnswersThenEnds,
+        EndsOnceTheLaunchOutwaitedItsPatience,
+        SaysNothing,
+        SaysNothingTillTheLaunchIsSignalled,
+    };
+    using enum Running;
     using enum LaterLaunch::Outcome;
+    struct Row {
+        Running running;
+        const char* name;
+        bool isRefused;
+        LaterLaunch::Outcome outcome;
+        const char* failure = "";
+    };
+    const Row rows[]{
+        {EndsBeforeTheRecord, "ends before the record", false, TookOver},
+        {EndsBeforeTheRecord, "ends before the record", true, TookOver},
+        {EndsBeforeTheAnswer, "ends before the answer", false, TookOver},
+        {EndsBeforeTheAnswer, "ends before the answer", true, TookOver},
+        {AnswersThenEnds, "answers, then ends", false, HandedOver},
+        {AnswersThenEnds, "answers once the launch outwaited its patience, then ends", true, HandedOver},
+        {EndsOnceTheLaunchOutwaitedItsPatience, "ends once the launch outwaited its patience", true, TookOver},
+        {SaysNothing, "says nothing", false, Failed,
+         "does not answer. The files named at this launch may not be kept."},
+        {SaysNothingTillTheLaunchIsSignalled, "says nothing, and the launch is sent SIGTERM", false, Failed,
+         "Stopped by a signal. The files named at this launch may not be kept."},
+    };
     const QStringList files{"file:///a.puz", "file:///b.jpz"};
-    const std::pair<Ending, const char*> endings[]{{Ending::BeforeTheRecord, "before the record"},
-                                                   {Ending::BeforeTheAnswer, "before the answer"},
-                                                   {Ending::AfterTheAnswer, "after the answer"}};
-    for (const auto& [ending, endingName] : endings) {
-        for (const bool isRefused : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "The app ends " << endingName << ", and its disk "
-                                            << (isRefused ? "refuses" : "takes") << " the record");
-            const QTemporaryDir data;
-            const RefusingStores disk(data.path());
-            std::optional<LaterLaunch> launch;
-            {
-                DeviceDriver running({.dataFolder = data.path()});
-                SingleInstance instance(data.path());
-                ASSERT_TRUE(instance.claimOrHandOver({}));
-                DeviceWindow window(running.stage(), running.surface());
-                const Subscription laterLaunches = openFilesOfLaterLaunches(instance, window);
-                if (isRefused)
-                    ASSERT_TRUE(disk.refuse());
-                // An ending stops answering first, then writes what is on its way; an abrupt one answers nothing more.
-                const auto end = [&] {
-                    instance.stopAnswering();
-                    KeyValueStore::finishWriting();
-                };
-                bool hasEnded = false;
-                Subscription ended;
-                const Subscription arriving = instance.launchedAgain.listen(
-                    [&](const QStringList&, const QString&) {
-                        // In the turn after the hand-over's, before any write reports.
-                        if (ending == Ending::BeforeTheAnswer)
-                            ended = EventLoop::post([&] { end(), hasEnded = true; });
-                    },
-                    1);
-                if (ending == Ending::BeforeTheRecord)
-                    end();
-                launch.emplace(data.path(), files);
-                const auto isAnswered = [&] { return launch->hasEnded(); };
-                if (ending == Ending::BeforeTheAnswer) {
-                    ASSERT_TRUE(EventLoop::runUntil([&] { return hasEnded; }));
-                } else if (ending == Ending::AfterTheAnswer && isRefused) {
-                    // Longer than the launch waits for a running app that does not take its files at all.
-                    constexpr std::chrono::seconds refusal{16};
-                    EXPECT_FALSE(EventLoop::runUntil(isAnswered, refusal))
-                        << "Answered, or given up, while the disk refuses the record";
+    // Short, so that the launch outwaits it soon, and far above what the running app takes between two words.
+    constexpr std::chrono::milliseconds shortPatience{500};
+    // Far above what the launch takes to end at a signal.
+    constexpr std::chrono::seconds longPatience{60};
+    constexpr std::chrono::seconds endsAtASignal{10};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "The app " << row.name << ", and its disk "
+                                        << (row.isRefused ? "refuses" : "takes") << " the record");
+        const QTemporaryDir data;
+        const RefusingStores disk(data.path());
+        std::optional<LaterLaunch> launch;
+        {
+            DeviceDriver running({.dataFolder = data.path()});
+            SingleInstance instance(data.path());
+            ASSERT_TRUE(instance.claimOrHandOver({}));
+            DeviceWindow window(running.stage(), running.surface());
+            const Subscription laterLaunches = openFilesOfLaterLaunches(instance, window);
+            if (row.isRefused)
+                ASSERT_TRUE(disk.refuse());
+            // An ending stops answering first, then writes what is on its way; an abrupt one answers nothing more.
+            const auto end = [&] {
+                instance.stopAnswering();
+                KeyValueStore::finishWriting();
+            };
+            bool hasEnded = false;
+            Subscription ended;
+            const Subscription arriving = instance.launchedAgain.listen(
+                [&](const QStringList&, const QString&) {
+                    // In the turn after the hand-over's, before any write reports.
+                    if (row.running == EndsBeforeTheAnswer)
+                        ended = EventLoop::post([&] { end(), hasEnded = true; });
+                },
+                1);
+            if (row.running == EndsBeforeTheRecord)
+                end();
+            const std::chrono::milliseconds patience =
+                row.running == SaysNothingTillTheLaunchIsSignalled ? longPatience : shortPatience;
+            const auto signals = row.running == SaysNothingTillTheLaunchIsSignalled ? LaterLaunch::Signals::Caught
+                                                                                    : LaterLaunch::Signals::Uncaught;
+            QElapsedTimer waited;
+            waited.start();
+            launch.emplace(data.path(), files, patience, signals);
+            const auto isAnswered = [&] { return launch->hasEnded(); };
+            // The running app hears what comes, tries the refused record again each second and says so each time.
+            const auto refuseUntil = [&](const std::function<bool()>& done) {
+                for (const QDeadlineTimer limit(std::chrono::minutes(1)); !done(); running.advance(1000)) {
+                    if (limit.hasExpired())
+                        return false;
+                    QCoreApplication::processEvents();
+                }
+                return true;
+            };
+            const auto refuseForLongerThanThePatience = [&] {
+                refuseUntil([&] { return waited.elapsed() >= (patience * 3 / 2).count() || isAnswered(); });
+                EXPECT_FALSE(isAnswered()) << "Answered, or given up, while the disk refuses the record";
+            };
+            switch (row.running) {
+            case EndsBeforeTheRecord:
+                break;
+            case EndsBeforeTheAnswer:
+                ASSERT_TRUE(EventLoop::runUntil([&] { return hasEnded; }));
+                break;
+            case AnswersThenEnds:
+                if (row.isRefused) {
+                    refuseForLongerThanThePatience();
                     const LaterLaunch withoutFiles(data.path(), {});
-                    EXPECT_TRUE(EventLoop::runUntil([&] { return withoutFiles.hasEnded(); }));
+                    EXPECT_TRUE(refuseUntil([&] { return withoutFiles.hasEnded(); }));
                     EXPECT_EQ(withoutFiles.outcome(), HandedOver) << "A launch without files waited for a record";
-                    // The running app writes the refused record again a second later.
                     ASSERT_TRUE(disk.allow());
                     running.advance(1000);
                 }
-                if (ending == Ending::AfterTheAnswer)
-                    EXPECT_TRUE(EventLoop::runUntil(isAnswered));
-                else
-                    EXPECT_FALSE(EventLoop::runUntil(isAnswered, std::chrono::milliseconds(100)))
-                        << "The ending answered";
-                end();
-                ASSERT_TRUE(disk.allow());
+                EXPECT_TRUE(EventLoop::runUntil(isAnswered));
+                break;
+            case EndsOnceTheLaunchOutwaitedItsPatience:
+                refuseForLongerThanThePatience();
+                break;
+            case SaysNothing:
+                EXPECT_TRUE(launch->waitUntilEnded(patience + endsAtASignal)) << "The launch waits on";
+                break;
+            case SaysNothingTillTheLaunchIsSignalled:
+                // By then it waits for a word, where nothing else would end it for a minute.
+                EXPECT_FALSE(launch->waitUntilEnded(shortPatience)) << "Ended before the signal";
+                kill(getpid(), SIGTERM);
+                EXPECT_TRUE(launch->waitUntilEnded(endsAtASignal)) << "The launch waits on";
+                break;
             }
-            const LaterLaunch::Outcome outcome = launch->outcome();
-            EXPECT_EQ(outcome, ending == Ending::AfterTheAnswer ? HandedOver : TookOver);
-            if (outcome == TookOver) {
-                // The launch is the app now.
-                DeviceDriver app({.dataFolder = data.path()});
-                takeFilesOfThisLaunch(app.stage(), launch->instance(), files);
-            }
-            launch.reset();
-            const DeviceDriver nextStart({.dataFolder = data.path()});
-            if (outcome != Failed)
-                EXPECT_EQ(recordedAddresses().join(' ').toStdString(), files.join(' ').toStdString());
+            if (row.running == EndsBeforeTheRecord || row.running == EndsBeforeTheAnswer)
+                EXPECT_FALSE(EventLoop::runUntil(isAnswered, std::chrono::milliseconds(100))) << "The ending answered";
+            // A silent app that speaks again, as a stopped one that goes on, takes what the launch left it.
+            if (row.running == SaysNothing || row.running == SaysNothingTillTheLaunchIsSignalled)
+                running.settle();
+            end();
+            ASSERT_TRUE(disk.allow());
         }
+        const LaterLaunch::Outcome outcome = launch->outcome();
+        EXPECT_EQ(outcome, row.outcome) << launch->failure();
+        EXPECT_THAT(launch->failure(), testing::EndsWith(row.failure));
+        if (outcome == TookOver) {
+            // The launch is the app now.
+            DeviceDriver app({.dataFolder = data.path()});
+            takeFilesOfThisLaunch(app.stage(), launch->instance(), files);
+        }
+        launch.reset();
+        const DeviceDriver nextStart({.dataFolder = data.path()});
+        const std::string recorded = recordedAddresses().join(' ').toStdString();
+        if (outcome == Failed)
+            EXPECT_THAT(recorded, testing::AnyOf("", files.join(' ').toStdString()));
+        else
+            EXPECT_EQ(recorded, files.join(' ').toStdString());
     }
 }
 
