@@ -179,7 +179,7 @@ private:
         return entry.firstChange <= waiter.changes && (!waiter.path || path == *waiter.path);
     }
 
-    /// A waiter may stop waiting for another one's sake, so each is asked again right before it is told.
+    /// A callback may end another waiter's subscription, so each is asked again right before it is told.
     void tellOfRefusal(const QString& path, const Unwritten& entry)
     {
         std::vector<std::pair<Completion<bool>, std::function<void()>>> told;

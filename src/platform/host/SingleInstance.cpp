@@ -57,14 +57,19 @@ public:
 
     void beginAgain() { m_deadline.setRemainingTime(m_span); }
 
+    /// Throws once a signal has come.
+    void throwAtASignal() const
+    {
+        if (m_signals && m_signals->hasArrived())
+            throw std::runtime_error("Stopped by a signal." + mayBeLost());
+    }
+
     /// Throws once a signal has come, or once the running one has said nothing for the whole span.
     void check() const
     {
-        const std::string mayBeLost = m_hasFiles ? " The files named at this launch may not be kept." : "";
-        if (m_signals && m_signals->hasArrived())
-            throw std::runtime_error("Stopped by a signal." + mayBeLost);
+        throwAtASignal();
         if (m_deadline.hasExpired())
-            throw std::runtime_error("The app already runs on this data folder and does not answer." + mayBeLost);
+            throw std::runtime_error("The app already runs on this data folder and does not answer." + mayBeLost());
     }
 
     /// How long the next wait may last.
@@ -74,6 +79,8 @@ public:
     void rest() const { QThread::msleep(step()); }
 
 private:
+    std::string mayBeLost() const { return m_hasFiles ? " The files named at this launch may not be kept." : ""; }
+
     std::chrono::milliseconds m_span;
     QDeadlineTimer m_deadline;
     const TerminationSignals* m_signals;
@@ -95,11 +102,15 @@ bool SingleInstance::claimOrHandOver(const QStringList& fileAddresses, const Ter
     // The other process may be just starting or just ending.
     Patience patience(m_patience, signals, !fileAddresses.isEmpty());
     for (;;) {
-        patience.check();
+        patience.throwAtASignal();
         if (tryLock()) {
+            // A signal that came meanwhile would end the app at once, quietly.
+            patience.throwAtASignal();
             startAnswering();
             return true;
         }
+        // Only once the lock was tried, so that a running one that ended in time is taken over.
+        patience.check();
         switch (tryHandOver(fileAddresses, patience)) {
         case HandOver::Taken:
             return false;
@@ -107,7 +118,7 @@ bool SingleInstance::claimOrHandOver(const QStringList& fileAddresses, const Ter
             // However long this waited for it, the files go to the next one, or this one takes over.
             patience.beginAgain();
             break;
-        case HandOver::Unreached:
+        case HandOver::Unheard:
             patience.rest();
             break;
         }
@@ -129,9 +140,11 @@ SingleInstance::HandOver SingleInstance::tryHandOver(const QStringList& fileAddr
         running.waitForConnected(patience.step());
     }
     if (running.state() != QLocalSocket::ConnectedState)
-        return HandOver::Unreached;
-    // The id cannot be taken for an address, which always names its scheme. Qt writes it while it waits for words.
+        return HandOver::Unheard;
+    // The id cannot be taken for an address, which always names its scheme. What the socket does not take at once,
+    // Qt writes while it waits for words.
     running.write((QStringList{m_launchId} + fileAddresses).join(' ').toUtf8() + '\n');
+    running.flush();
     // The running one says at once that it has the files, and again each time its disk refuses their record; it
     // answers once the record is on the disk. Should it end meanwhile, the connection ends.
     bool hasSpoken = false;
@@ -143,7 +156,7 @@ SingleInstance::HandOver SingleInstance::tryHandOver(const QStringList& fileAddr
             patience.beginAgain();
         }
         if (running.state() != QLocalSocket::ConnectedState)
-            return hasSpoken ? HandOver::Ended : HandOver::Unreached;
+            return hasSpoken ? HandOver::Ended : HandOver::Unheard;
         patience.check();
         running.waitForReadyRead(patience.step());
     }

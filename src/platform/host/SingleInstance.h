@@ -23,10 +23,10 @@ public:
     explicit SingleInstance(const QString& dataFolder, std::chrono::milliseconds patience = defaultPatience);
 
     /// True when the folder is now this process's; false when the running one has taken the files, which it answers
-    /// once their record is on its disk. It says at once that it has them, and again at each try of the disk, so this
-    /// waits as long as it speaks, however long the disk refuses; should it end meanwhile, this hands the files to the
-    /// next one or takes over. Throws `std::runtime_error` once the running one has said nothing for the patience, and
-    /// as soon as `signals` has caught one, wherever the claim is.
+    /// once their record is on its disk. It says at once that it has them, and again at each try that its disk refuses,
+    /// so this waits as long as it speaks, however long the disk refuses; should it end meanwhile, this hands the files
+    /// to the next one or takes over. Throws `std::runtime_error` once the running one has said nothing for the
+    /// patience, and as soon as `signals` has caught one, wherever the claim is.
     bool claimOrHandOver(const QStringList& fileAddresses, const TerminationSignals* signals = nullptr);
 
     /// From here on a later launch waits for this process to end.
@@ -42,7 +42,8 @@ public:
 
 private:
     class Patience;
-    enum class HandOver { Taken, Ended, Unreached };
+    /// Whether the running one took the files, spoke and then ended, or was not reached or hung up without a word.
+    enum class HandOver { Taken, Ended, Unheard };
 
     bool tryLock();
     HandOver tryHandOver(const QStringList& fileAddresses, Patience& patience) const;

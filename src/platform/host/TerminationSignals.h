@@ -14,7 +14,7 @@ public:
     TerminationSignals& operator=(const TerminationSignals&) = delete;
     ~TerminationSignals();
 
-    /// Whether one of them has come since it was made, for a wait outside the event loop, which ends then.
+    /// Whether one of them has come since it was made. A wait outside the event loop asks this, and ends once it holds.
     bool hasArrived() const;
 
 private:

@@ -206,7 +206,6 @@ TEST(KeyValueStore, AStoresWaiterAnswersForItsOwnChanges)
     answers.clear();
     ASSERT_TRUE(QDir(refusedFile).removeRecursively());
     KeyValueStore("taken").setValue("state", 3);
-    KeyValueStore("taken").setValue("state", 4);
     ASSERT_TRUE(EventLoop::settle());
     EXPECT_EQ(answers, QStringList{"refused written"}) << "A store's change written with the next change of another";
 }

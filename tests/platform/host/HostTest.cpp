@@ -110,7 +110,7 @@ public:
             std::optional<TerminationSignals> termination;
             if (signals == Signals::Caught)
                 termination.emplace([] {});
-            m_catchesSignals.set_value();
+            m_started.set_value();
             m_instance.emplace(dataFolder, patience);
             Outcome outcome = Outcome::Failed;
             try {
@@ -134,7 +134,7 @@ public:
         , m_ended(m_outcome.get_future())
     {
         m_launch->start();
-        m_catchesSignals.get_future().wait();
+        m_started.get_future().wait();
     }
     ~LaterLaunch()
     {
@@ -163,7 +163,8 @@ public:
 private:
     std::optional<SingleInstance> m_instance;
     std::string m_failure;
-    std::promise<void> m_catchesSignals;
+    /// Once its signals are caught, where they are to be, and before its claim begins.
+    std::promise<void> m_started;
     std::promise<Outcome> m_outcome;
     std::promise<void> m_released;
     std::unique_ptr<QThread> m_launch;
@@ -189,11 +190,19 @@ TEST(SingleInstanceTest, AHandedFileIsRecordedOnceWhereverTheRunningAppEndsAndWh
     };
     using enum Running;
     using enum LaterLaunch::Outcome;
+    // Short where the launch is to outwait it, or to give up, so that the row takes little time, and far above what the
+    // running app takes between two words.
+    constexpr std::chrono::milliseconds shortPatience{1000};
+    // Far above what the launch takes to end at a signal.
+    constexpr std::chrono::seconds longPatience{60};
+    // Far above what a launch takes to end once its patience is over or a signal came, on a loaded machine too.
+    constexpr std::chrono::seconds slack{10};
     struct Row {
         Running running;
         const char* name;
         bool isRefused;
         LaterLaunch::Outcome outcome;
+        std::chrono::milliseconds patience = SingleInstance::defaultPatience;
         const char* failure = "";
     };
     const Row rows[]{
@@ -202,19 +211,15 @@ TEST(SingleInstanceTest, AHandedFileIsRecordedOnceWhereverTheRunningAppEndsAndWh
         {EndsBeforeTheAnswer, "ends before the answer", false, TookOver},
         {EndsBeforeTheAnswer, "ends before the answer", true, TookOver},
         {AnswersThenEnds, "answers, then ends", false, HandedOver},
-        {AnswersThenEnds, "answers once the launch outwaited its patience, then ends", true, HandedOver},
-        {EndsOnceTheLaunchOutwaitedItsPatience, "ends once the launch outwaited its patience", true, TookOver},
-        {SaysNothing, "says nothing", false, Failed,
+        {AnswersThenEnds, "answers once the launch outwaited its patience, then ends", true, HandedOver, shortPatience},
+        {EndsOnceTheLaunchOutwaitedItsPatience, "ends once the launch outwaited its patience", true, TookOver,
+         shortPatience},
+        {SaysNothing, "says nothing", false, Failed, shortPatience,
          "does not answer. The files named at this launch may not be kept."},
         {SaysNothingTillTheLaunchIsSignalled, "says nothing, and the launch is sent SIGTERM", false, Failed,
-         "Stopped by a signal. The files named at this launch may not be kept."},
+         longPatience, "Stopped by a signal. The files named at this launch may not be kept."},
     };
     const QStringList files{"file:///a.puz", "file:///b.jpz"};
-    // Short, so that the launch outwaits it soon, and far above what the running app takes between two words.
-    constexpr std::chrono::milliseconds shortPatience{500};
-    // Far above what the launch takes to end at a signal.
-    constexpr std::chrono::seconds longPatience{60};
-    constexpr std::chrono::seconds endsAtASignal{10};
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "The app " << row.name << ", and its disk "
                                         << (row.isRefused ? "refuses" : "takes") << " the record");
@@ -236,8 +241,11 @@ TEST(SingleInstanceTest, AHandedFileIsRecordedOnceWhereverTheRunningAppEndsAndWh
             };
             bool hasEnded = false;
             Subscription ended;
+            // The launch's patience began before.
+            QElapsedTimer sinceHeard;
             const Subscription arriving = instance.launchedAgain.listen(
                 [&](const QStringList&, const QString&) {
+                    sinceHeard.start();
                     // In the turn after the hand-over's, before any write reports.
                     if (row.running == EndsBeforeTheAnswer)
                         ended = EventLoop::post([&] { end(), hasEnded = true; });
@@ -245,13 +253,9 @@ TEST(SingleInstanceTest, AHandedFileIsRecordedOnceWhereverTheRunningAppEndsAndWh
                 1);
             if (row.running == EndsBeforeTheRecord)
                 end();
-            const std::chrono::milliseconds patience =
-                row.running == SaysNothingTillTheLaunchIsSignalled ? longPatience : shortPatience;
             const auto signals = row.running == SaysNothingTillTheLaunchIsSignalled ? LaterLaunch::Signals::Caught
                                                                                     : LaterLaunch::Signals::Uncaught;
-            QElapsedTimer waited;
-            waited.start();
-            launch.emplace(data.path(), files, patience, signals);
+            launch.emplace(data.path(), files, row.patience, signals);
             const auto isAnswered = [&] { return launch->hasEnded(); };
             // The running app hears what comes, tries the refused record again each second and says so each time.
             const auto refuseUntil = [&](const std::function<bool()>& done) {
@@ -263,7 +267,10 @@ TEST(SingleInstanceTest, AHandedFileIsRecordedOnceWhereverTheRunningAppEndsAndWh
                 return true;
             };
             const auto refuseForLongerThanThePatience = [&] {
-                refuseUntil([&] { return waited.elapsed() >= (patience * 3 / 2).count() || isAnswered(); });
+                refuseUntil([&] {
+                    return (sinceHeard.isValid() && sinceHeard.elapsed() >= (row.patience * 3 / 2).count()) ||
+                           isAnswered();
+                });
                 EXPECT_FALSE(isAnswered()) << "Answered, or given up, while the disk refuses the record";
             };
             switch (row.running) {
@@ -287,18 +294,18 @@ TEST(SingleInstanceTest, AHandedFileIsRecordedOnceWhereverTheRunningAppEndsAndWh
                 refuseForLongerThanThePatience();
                 break;
             case SaysNothing:
-                EXPECT_TRUE(launch->waitUntilEnded(patience + endsAtASignal)) << "The launch waits on";
+                EXPECT_TRUE(launch->waitUntilEnded(row.patience + slack)) << "The launch waits on";
                 break;
             case SaysNothingTillTheLaunchIsSignalled:
                 // By then it waits for a word, where nothing else would end it for a minute.
-                EXPECT_FALSE(launch->waitUntilEnded(shortPatience)) << "Ended before the signal";
+                EXPECT_FALSE(launch->waitUntilEnded(std::chrono::milliseconds(200))) << "Ended before the signal";
                 kill(getpid(), SIGTERM);
-                EXPECT_TRUE(launch->waitUntilEnded(endsAtASignal)) << "The launch waits on";
+                EXPECT_TRUE(launch->waitUntilEnded(slack)) << "The launch waits on";
                 break;
             }
             if (row.running == EndsBeforeTheRecord || row.running == EndsBeforeTheAnswer)
                 EXPECT_FALSE(EventLoop::runUntil(isAnswered, std::chrono::milliseconds(100))) << "The ending answered";
-            // A silent app that speaks again, as a stopped one that goes on, takes what the launch left it.
+            // A silent app that speaks again, as a stopped one that goes on, takes whatever the launch left it.
             if (row.running == SaysNothing || row.running == SaysNothingTillTheLaunchIsSignalled)
                 running.settle();
             end();
