@@ -241,7 +241,7 @@ TEST(SingleInstanceTest, AHandedFileIsRecordedOnceWhereverTheRunningAppEndsAndWh
             };
             bool hasEnded = false;
             Subscription ended;
-            // The launch's patience began before.
+            // Begun once the app hears the launch, whose patience began before: the launch has waited at least as long.
             QElapsedTimer sinceHeard;
             const Subscription arriving = instance.launchedAgain.listen(
                 [&](const QStringList&, const QString&) {
