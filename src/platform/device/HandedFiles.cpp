@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 
 #include <algorithm>
 
@@ -47,22 +48,36 @@ std::vector<HandedFiles::File> HandedFiles::all() const
 
 std::optional<HandedFiles::File> HandedFiles::add(const QString& address, const QString& launch)
 {
+    const std::vector<File> added = addAll({address}, launch);
+    return added.empty() ? std::nullopt : std::optional(added.front());
+}
+
+std::vector<HandedFiles::File> HandedFiles::addAll(const QStringList& addresses, const QString& launch)
+{
     QJsonArray entries = entriesIn(m_store);
-    const auto isThisOne = [&](const QJsonValue& entry) {
-        return entry[launchKey].toString() == launch && entry[addressKey].toString() == address;
-    };
-    if (!launch.isEmpty() && std::ranges::any_of(entries, isThisOne))
-        return std::nullopt;
-    m_lastId = std::min(-Clock::now(), m_lastId - 1);
-    for (const QJsonValue& entry : entries)
-        m_lastId = std::min(m_lastId, entry[idKey].toDouble() - 1);
-    const File file{m_lastId, address};
-    QJsonObject entry{{idKey, file.id}, {addressKey, file.address}};
-    if (!launch.isEmpty())
-        entry[launchKey] = launch;
-    entries.append(entry);
-    m_store.setValue(stateEntry, entries);
-    return file;
+    QSet<QString> addressesOfTheLaunch;
+    double nextId = std::min(-Clock::now(), m_lastId - 1);
+    for (const QJsonValue& entry : entries) {
+        nextId = std::min(nextId, entry[idKey].toDouble() - 1);
+        if (!launch.isEmpty() && entry[launchKey].toString() == launch)
+            addressesOfTheLaunch.insert(entry[addressKey].toString());
+    }
+    std::vector<File> added;
+    for (const QString& address : addresses) {
+        if (!launch.isEmpty() && addressesOfTheLaunch.contains(address))
+            continue;
+        m_lastId = nextId--;
+        const File& file = added.emplace_back(File{m_lastId, address});
+        QJsonObject entry{{idKey, file.id}, {addressKey, file.address}};
+        if (!launch.isEmpty()) {
+            entry[launchKey] = launch;
+            addressesOfTheLaunch.insert(address);
+        }
+        entries.append(entry);
+    }
+    if (!added.empty())
+        m_store.setValue(stateEntry, entries);
+    return added;
 }
 
 void HandedFiles::setTries(double id, int tries)

@@ -2,6 +2,8 @@
 
 #include "platform/device/KeyValueStore.h"
 
+#include <QStringList>
+
 #include <optional>
 #include <vector>
 
@@ -27,6 +29,9 @@ public:
     /// Nothing when the launch named `launch` has handed this file over already, to an app that ended before it could
     /// answer: the file is recorded once. A file of no named launch is recorded each time it comes.
     std::optional<File> add(const QString& address, const QString& launch = {});
+    /// As `add` for each of `addresses` in turn, in one change of the record, so that many files handed over at once
+    /// are written once rather than once each. Gives those that it recorded.
+    std::vector<File> addAll(const QStringList& addresses, const QString& launch = {});
     void setTries(double id, int tries);
     void forget(double id);
 

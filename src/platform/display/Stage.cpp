@@ -71,10 +71,8 @@ void Stage::holdDevice(Orientation orientation)
 
 void Stage::invoke(const QStringList& arguments, const QString& launch)
 {
-    for (const QString& argument : arguments) {
-        if (const std::optional<HandedFiles::File> file = m_handedFiles.add(argument, launch))
-            m_heldInvocations.push_back(*file);
-    }
+    for (const HandedFiles::File& file : m_handedFiles.addAll(arguments, launch))
+        m_heldInvocations.push_back(file);
     if (!m_pendingInvocations.isActive())
         deliverInvocations();
 }

@@ -1,5 +1,9 @@
 #include "platform/gpu/GpuLayer.h"
 #include "support/device/DeviceDriver.h"
+#include "support/device/IoCount.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
 
 #include <gmock/gmock.h>
 
@@ -94,6 +98,36 @@ TEST(Stage, HandsEachFileToTheAppInOrderAndAgainAtEachStartUntilItIsForgotten)
     device.stage().invoke({"e"}, "other launch");
     device.stage().invoke({"e"});
     EXPECT_THAT(heard, ElementsAre("e", "f", "g", "e", "e"));
+}
+
+/// Many files handed over at once, as a file manager opens a folder's worth of them, are recorded in one write: one
+/// write each would store the growing record again for every file, and stand the app still while it took them in.
+TEST(Stage, RecordsManyFilesHandedOverAtOnceInOneWrite)
+{
+    constexpr int count = 1000;
+    // A file system in memory alone, as the temporary folder may be, counts nothing stored; the build folder's does.
+    const QTemporaryDir data((IoCount::countsStoringIn(QDir::tempPath()) ? QDir::tempPath() : QDir::currentPath()) +
+                             "/XXXXXX");
+    ASSERT_TRUE(IoCount::countsStoringIn(data.path())) << "No folder at hand counts what is stored in it";
+    DeviceDriver device({.dataFolder = data.path()});
+    QStringList addresses;
+    for (int file = 0; file < count; ++file)
+        addresses << QString("file:///puzzles/daily-%1.puz").arg(file);
+    device.settle();
+    const qint64 storedBefore = IoCount::ofProcess().stored;
+
+    device.stage().invoke(addresses, "launch");
+    device.settle();
+    const qint64 stored = IoCount::ofProcess().stored - storedBefore;
+    QStringList recorded;
+    for (const HandedFiles::File& file : HandedFiles().all())
+        recorded << file.address;
+    EXPECT_EQ(recorded, addresses);
+    qint64 record = 0;
+    for (QDirIterator files(data.path() + "/stores", QDir::Files); files.hasNext();)
+        record += QFileInfo(files.next()).size();
+    EXPECT_GT(stored, 0) << "Nothing was written";
+    EXPECT_LT(stored, 10 * record) << "The record was written again for each file";
 }
 
 TEST(GpuLayer, MakesItsRootOnceAndReportsEveryContext)
