@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "platform/device/HandedFiles.h"
 #include "platform/device/KeyValueStore.h"
 #include "platform/events/EventLoop.h"
 #include "platform/events/Worker.h"
@@ -60,6 +61,22 @@ MEASUREMENT(smallStoreChanges)
                    .value = time,
                    .unit = "ms",
                    .budget = 10});
+}
+
+MEASUREMENT(manyHandedFiles)
+{
+    // A folder's worth of puzzles, opened with the app at once.
+    constexpr int files = 3000;
+    const TemporaryDevice device;
+    QStringList addresses;
+    for (int file = 0; file < files; ++file)
+        addresses << QString("file:///home/someone/Puzzles/daily-%1.puz").arg(file);
+    const double time = bench::wallMilliseconds([&] { HandedFiles().addAll(addresses, "launch"); });
+    EventLoop::settle();
+    bench::report({.name = "Recording 3,000 files handed over at once, on the UI thread",
+                   .value = time,
+                   .unit = "ms",
+                   .budget = 100});
 }
 
 MEASUREMENT(workerHandOver)
