@@ -104,7 +104,7 @@ bool SingleInstance::claimOrHandOver(const QStringList& fileAddresses, const Ter
     for (;;) {
         patience.throwAtASignal();
         if (tryLock()) {
-            // A signal that came meanwhile would end the app at once, quietly.
+            // A signal that came meanwhile would let the app start, only to end it without a word.
             patience.throwAtASignal();
             startAnswering();
             return true;

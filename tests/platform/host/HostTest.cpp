@@ -190,8 +190,8 @@ TEST(SingleInstanceTest, AHandedFileIsRecordedOnceWhereverTheRunningAppEndsAndWh
     };
     using enum Running;
     using enum LaterLaunch::Outcome;
-    // Short where the launch is to outwait it, or to give up, so that the row takes little time, and far above what the
-    // running app takes between two words.
+    // Short where the launch is to outwait it, or to give up, so that the row takes little time, and far above the few
+    // milliseconds that the running app takes here between two words, and between its last word and its ending.
     constexpr std::chrono::milliseconds shortPatience{1000};
     // Far above what the launch takes to end at a signal.
     constexpr std::chrono::seconds longPatience{60};
@@ -255,6 +255,8 @@ TEST(SingleInstanceTest, AHandedFileIsRecordedOnceWhereverTheRunningAppEndsAndWh
                 end();
             const auto signals = row.running == SaysNothingTillTheLaunchIsSignalled ? LaterLaunch::Signals::Caught
                                                                                     : LaterLaunch::Signals::Uncaught;
+            QElapsedTimer sinceLaunched;
+            sinceLaunched.start();
             launch.emplace(data.path(), files, row.patience, signals);
             const auto isAnswered = [&] { return launch->hasEnded(); };
             // The running app hears what comes, tries the refused record again each second and says so each time.
@@ -295,6 +297,7 @@ TEST(SingleInstanceTest, AHandedFileIsRecordedOnceWhereverTheRunningAppEndsAndWh
                 break;
             case SaysNothing:
                 EXPECT_TRUE(launch->waitUntilEnded(row.patience + slack)) << "The launch waits on";
+                EXPECT_GE(sinceLaunched.elapsed(), row.patience.count()) << "The launch gave up before its patience";
                 break;
             case SaysNothingTillTheLaunchIsSignalled:
                 // By then it waits for a word, where nothing else would end it for a minute.
